@@ -1,0 +1,73 @@
+// Files: reading, durable writing, renaming and byte locks. Every failure is an ErrorArchivo that names the file.
+#pragma once
+
+#include <cstdint>
+#include <functional>
+#include <optional>
+#include <string>
+#include <string_view>
+
+#include "platform/error.h"
+#include "platform/rutas.h"
+
+namespace tizaro {
+
+class ErrorArchivo : public ErrorFatal {
+ public:
+  ErrorArchivo(const Ruta& ruta, int codigo);
+  int Codigo() const { return codigo_; }  // an errno value
+
+ private:
+  int codigo_;
+};
+
+// An open file. Programs started from here do not inherit it.
+class Archivo {
+ public:
+  enum class Modo {
+    Lectura,    // it must exist
+    Escritura,  // read and write; created when missing
+    Nuevo,      // read and write; it must not exist
+    Vaciado,    // read and write; created or emptied
+  };
+  enum class Bloqueo { Compartido, Exclusivo };
+
+  Archivo(const Ruta& ruta, Modo modo);
+  Archivo(Archivo&& otro) noexcept;
+  Archivo& operator=(Archivo&& otro) noexcept;
+  ~Archivo();
+
+  const Ruta& Nombre() const { return ruta_; }
+  int64_t Tamano() const;
+
+  // Fewer bytes than asked for only at the end of the file.
+  std::string Lee(int64_t posicion, size_t largo) const;
+  void Escribe(int64_t posicion, std::string_view bytes);
+  void Trunca(int64_t largo);
+  // What was written survives a power cut once this returns.
+  void Sincroniza();
+
+  // A lock belongs to this open file and dies with it or with its process. The byte need not exist.
+  bool IntentaBloquear(int64_t byte, Bloqueo bloqueo);
+  void Bloquea(int64_t byte, Bloqueo bloqueo);  // waits for it
+  void Desbloquea(int64_t byte) noexcept;
+
+ private:
+  Ruta ruta_;
+  int descriptor_;
+};
+
+// The whole file, or nothing when it does not exist.
+std::optional<std::string> LeeArchivo(const Ruta& ruta);
+
+// Gives the file these contents durably. A reader, or a crash, finds the old file or the new one, whole.
+void ReemplazaArchivo(const Ruta& ruta, std::string_view bytes);
+
+void Renombra(const Ruta& origen, const Ruta& destino);
+void SincronizaCarpeta(const Ruta& carpeta);
+
+// Tests put a function here to stop or fail the operations that change a disk: it answers 0, or the errno to fail with.
+enum class OperacionDeDisco { Escritura, Sincronizacion, Renombrado };
+extern std::function<int(OperacionDeDisco, const Ruta&)> FallaDeDisco;
+
+}  // namespace tizaro

@@ -1,0 +1,68 @@
+#include "platform/archivos.h"
+
+#include <gmock/gmock.h>
+
+#include "platform/cp437.h"
+#include "support/carpeta_temporal.h"
+
+namespace tizaro {
+namespace {
+
+using testing::HasSubstr;
+using testing::ThrowsMessage;
+
+TEST(Cp437, LiteralsAndOutsideTextAreConverted) {
+  EXPECT_STREQ("Año ═ ►"_cp, "A\xA4o \xCD \x10");
+  EXPECT_EQ(U'É'_cp, '\x90');
+  EXPECT_EQ(AUtf8("A\xA4o\r\n\xDB"), "Año\r\n█");
+  EXPECT_EQ(DeUtf8("Año € \xC3"), "A\xA4o ? ?");
+}
+
+TEST(Rutas, EachKindOfPathFindsItsFile) {
+  const CarpetaTemporal carpeta;
+  carpeta.Escribe("Compras/MASTER.DAT", "");
+  FijaUnidad('A', "disquete");
+  EXPECT_EQ(RutaReal("COMPRAS\\Master.dat"), carpeta / "Compras/MASTER.DAT");
+  EXPECT_EQ(RutaReal("compras/Año.dat"_cp), carpeta / "Compras/Año.dat");
+  EXPECT_EQ(RutaReal("\\EXPORT.TXT", "/otra"), carpeta / "EXPORT.TXT");
+  EXPECT_EQ(RutaReal("/nada\\x"), "/nada/x");
+  EXPECT_EQ(RutaReal("a:\\VISAMOV"), carpeta / "disquete/VISAMOV");
+  EXPECT_THROW(RutaReal("Z:VISAMOV"), ErrorArchivo);
+}
+
+TEST(Archivos, OnlyAMissingFileReadsAsNothing) {
+  const CarpetaTemporal carpeta;
+  carpeta.Escribe("datos/uno", "1");
+  EXPECT_EQ(LeeArchivo(carpeta / "datos/uno"), "1");
+  EXPECT_EQ(LeeArchivo(carpeta / "datos/dos"), std::nullopt);
+  EXPECT_THAT([&] { LeeArchivo(carpeta / "datos"); }, ThrowsMessage<ErrorArchivo>(HasSubstr("datos: es una carpeta")));
+}
+
+TEST(Archivos, AFailedReplacementLeavesOnlyTheOldFile) {
+  const CarpetaTemporal carpeta;
+  ReemplazaArchivo(carpeta / "x.dat", "viejo");
+  for (const auto falla :
+       {OperacionDeDisco::Escritura, OperacionDeDisco::Sincronizacion, OperacionDeDisco::Renombrado}) {
+    FallaDeDisco = [&](OperacionDeDisco operacion, const Ruta&) { return operacion == falla ? ENOSPC : 0; };
+    EXPECT_THROW(ReemplazaArchivo(carpeta / "x.dat", "nuevo"), ErrorArchivo);
+    FallaDeDisco = nullptr;
+    EXPECT_EQ(carpeta.Lee("x.dat"), "viejo");
+    EXPECT_EQ(std::ranges::distance(std::filesystem::directory_iterator(carpeta.Nombre())), 1);
+  }
+}
+
+TEST(Archivos, AByteLockExcludesOthersUntilItsFileIsClosed) {
+  const CarpetaTemporal carpeta;
+  Archivo otro(carpeta / "x.lck", Archivo::Modo::Escritura);
+  {
+    Archivo uno(carpeta / "x.lck", Archivo::Modo::Escritura);
+    uno.Bloquea(7, Archivo::Bloqueo::Compartido);
+    EXPECT_FALSE(otro.IntentaBloquear(7, Archivo::Bloqueo::Exclusivo));
+    EXPECT_TRUE(otro.IntentaBloquear(7, Archivo::Bloqueo::Compartido));
+    EXPECT_TRUE(otro.IntentaBloquear(8, Archivo::Bloqueo::Exclusivo));
+  }
+  EXPECT_TRUE(otro.IntentaBloquear(7, Archivo::Bloqueo::Exclusivo));
+}
+
+}  // namespace
+}  // namespace tizaro
