@@ -1,0 +1,32 @@
+#pragma once
+
+#include <sys/types.h>
+
+#include <functional>
+#include <string>
+
+#include "platform/rutas.h"
+#include "support/operador.h"
+
+namespace tizaro {
+
+// Runs a program in a child process whose start folder is `carpeta`. Several can run at once, as workstations do.
+// The child starts as a copy of the test, open files included, and its expectations do not reach the test.
+class Proceso : public Operador {
+ public:
+  Proceso(const Ruta& carpeta, const std::function<int()>& programa, int hoy = kHoyDePrueba,
+          const std::string& maquina = "CAJA1");
+  ~Proceso() override;
+
+  // As a power cut: nothing is unwound or closed.
+  void Mata();
+  // As closing the terminal: the program unwinds and ends.
+  void Cuelga();
+
+ private:
+  void Abandona() override { Mata(); }
+
+  pid_t hijo_;
+};
+
+}  // namespace tizaro
