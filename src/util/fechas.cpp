@@ -60,7 +60,7 @@ int CantDias(Fecha fecha) {
 }
 
 Fecha DiasToFecha(int dias) {
-  int anio = kPrimerAnio + std::max(dias, 0) / 366;
+  int anio = kPrimerAnio + std::max(dias - 1, 0) / 366;
   int dia = std::max(dias - CantDias(PutAMD(anio, 1, 1)), 0) + 1;
   int mes = 1;
   while (dia > DiasDelMes(anio, mes)) {

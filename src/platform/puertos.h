@@ -1,0 +1,28 @@
+// The printer ports, which the settings send to a device, a command or numbered files, and the batch print.
+#pragma once
+
+#include <memory>
+#include <string_view>
+
+#include "platform/rutas.h"
+
+namespace tizaro {
+
+// Where the bytes of one print job go, exactly as they are. A call that fails can be made again.
+class Puerto {
+ public:
+  virtual ~Puerto() = default;
+
+  // Takes what it delivers off the front of `bytes`, so that a second try repeats nothing. False when some are left.
+  virtual bool Escribe(std::string_view& bytes) = 0;
+  // Ends the job. False when it could not be handed over.
+  virtual bool Termina() { return true; }
+};
+
+// LPT1 to LPT3; null when it cannot be opened. A job with no bytes leaves no file and runs no command.
+std::unique_ptr<Puerto> AbrePuerto(int numero);
+
+// Runs "PRINTPS.BAT", in the start folder, on a file that lies there too. False when it fails.
+bool ImprimeEnLote(const Ruta& archivo);
+
+}  // namespace tizaro
