@@ -12,7 +12,7 @@ namespace tizaro {
 // A place in a table, in the order of one of its indexes. Ties go by primary key, blanks sort first, and text in a
 // secondary index sorts alphabetically, ignoring case and accents.
 //
-// Every call sees all that any workstation has committed so far. The cursor stays with its row wherever changes move
+// Moves and writes see all that any workstation has committed. The cursor stays with its row wherever changes move
 // it. When the row is deleted (also by this cursor) it stays in the gap: Siguiente and Anterior go to the neighbours,
 // and what needs a row answers kPxFilaBorrada. On an empty table moves, searches and Lee answer kPxTablaVacia.
 class PxCursor {
@@ -50,7 +50,7 @@ class PxCursor {
   // kPxFilaBorrada, without moving, when no row has that key.
   PxStatus VaAClave(std::string_view clave);
 
-  // The row as the last move, write or Refresca found it, unless this workstation has seen it change since.
+  // These do not look for newer commits of the others, so a row just reached can always be read.
   // `fila` is untouched unless the answer is kPxOk.
   PxStatus Lee(PxFila& fila);
   std::string LeeMemo(int campo);  // empty on no row

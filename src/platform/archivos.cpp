@@ -1,6 +1,7 @@
 #include "platform/archivos.h"
 
 #include <fcntl.h>
+#include <sys/mman.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
@@ -58,8 +59,8 @@ int Banderas(Archivo::Modo modo) {
   return O_RDONLY;
 }
 
-int PideBloqueo(int descriptor, int orden, short tipo, int64_t byte) {
-  struct flock rango = {.l_type = tipo, .l_whence = SEEK_SET, .l_start = byte, .l_len = 1, .l_pid = 0};
+int PideBloqueo(int descriptor, int orden, short tipo, int64_t byte, int64_t largo = 1) {
+  struct flock rango = {.l_type = tipo, .l_whence = SEEK_SET, .l_start = byte, .l_len = largo, .l_pid = 0};
   return fcntl(descriptor, orden, &rango);
 }
 
@@ -136,8 +137,8 @@ void Archivo::Sincroniza() {
   Llama(ruta_, [&] { return fdatasync(descriptor_); });
 }
 
-bool Archivo::IntentaBloquear(int64_t byte, Bloqueo bloqueo) {
-  if (PideBloqueo(descriptor_, F_OFD_SETLK, Tipo(bloqueo), byte) == 0) return true;
+bool Archivo::IntentaBloquear(int64_t byte, Bloqueo bloqueo, int64_t largo) {
+  if (PideBloqueo(descriptor_, F_OFD_SETLK, Tipo(bloqueo), byte, largo) == 0) return true;
   if (errno == EAGAIN || errno == EACCES) return false;
   throw ErrorArchivo(ruta_, errno);
 }
@@ -146,7 +147,28 @@ void Archivo::Bloquea(int64_t byte, Bloqueo bloqueo) {
   Llama(ruta_, [&] { return PideBloqueo(descriptor_, F_OFD_SETLKW, Tipo(bloqueo), byte); });
 }
 
-void Archivo::Desbloquea(int64_t byte) noexcept { PideBloqueo(descriptor_, F_OFD_SETLK, F_UNLCK, byte); }
+void Archivo::Desbloquea(int64_t byte, int64_t largo) noexcept {
+  PideBloqueo(descriptor_, F_OFD_SETLK, F_UNLCK, byte, largo);
+}
+
+int64_t Archivo::BloqueoAjeno(int64_t byte, Bloqueo bloqueo) const {
+  struct flock rango = {.l_type = Tipo(bloqueo), .l_whence = SEEK_SET, .l_start = byte, .l_len = 1, .l_pid = 0};
+  Llama(ruta_, [&] { return fcntl(descriptor_, F_OFD_GETLK, &rango); });
+  return rango.l_type == F_UNLCK ? 0 : rango.l_len;
+}
+
+PalabraCompartida::PalabraCompartida(const Ruta& ruta) {
+  const Archivo archivo(ruta, Archivo::Modo::Escritura);
+  // Reserved now, because a full disk found through the mapping would kill the program.
+  if (const int codigo = posix_fallocate(archivo.descriptor_, 0, sizeof *palabra_)) throw ErrorArchivo(ruta, codigo);
+  void* memoria = mmap(nullptr, sizeof *palabra_, PROT_READ | PROT_WRITE, MAP_SHARED, archivo.descriptor_, 0);
+  if (memoria == MAP_FAILED) throw ErrorArchivo(ruta, errno);
+  palabra_ = static_cast<uint64_t*>(memoria);
+}
+
+PalabraCompartida::~PalabraCompartida() { munmap(palabra_, sizeof *palabra_); }
+
+int NumeroDeProceso() { return getpid(); }
 
 std::optional<std::string> LeeArchivo(const Ruta& ruta) {
   try {

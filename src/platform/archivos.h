@@ -48,14 +48,36 @@ class Archivo {
   void Sincroniza();
 
   // A lock belongs to this open file and dies with it or with its process. The byte need not exist.
-  bool IntentaBloquear(int64_t byte, Bloqueo bloqueo);
+  bool IntentaBloquear(int64_t byte, Bloqueo bloqueo, int64_t largo = 1);
   void Bloquea(int64_t byte, Bloqueo bloqueo);  // waits for it
-  void Desbloquea(int64_t byte) noexcept;
+  void Desbloquea(int64_t byte, int64_t largo = 1) noexcept;
+  // The length of someone else's lock that would refuse this one; 0 when there is none.
+  int64_t BloqueoAjeno(int64_t byte, Bloqueo bloqueo) const;
 
  private:
+  friend class PalabraCompartida;
+
   Ruta ruta_;
   int descriptor_;
 };
+
+// The first eight bytes of a file (created when missing), which every process reads and writes at once and without a
+// system call. They reach the disk some time later.
+class PalabraCompartida {
+ public:
+  explicit PalabraCompartida(const Ruta& ruta);
+  PalabraCompartida(const PalabraCompartida&) = delete;
+  ~PalabraCompartida();
+
+  uint64_t Lee() const { return __atomic_load_n(palabra_, __ATOMIC_ACQUIRE); }
+  void Escribe(uint64_t valor) { __atomic_store_n(palabra_, valor, __ATOMIC_RELEASE); }
+
+ private:
+  uint64_t* palabra_;
+};
+
+// Tells a forked process from its parent, whose open files and locks it shares.
+int NumeroDeProceso();
 
 // The whole file, or nothing when it does not exist.
 std::optional<std::string> LeeArchivo(const Ruta& ruta);

@@ -1,0 +1,213 @@
+#include <algorithm>
+#include <cstdlib>
+#include <optional>
+
+#include "engine/interno/bytes.h"
+#include "engine/interno/paradox.h"
+#include "engine/interno/pxlib.h"
+#include "platform/cp437.h"
+
+namespace tizaro::motor {
+namespace {
+
+// A number in the header of a .DB.
+struct Dato {
+  size_t posicion;
+  size_t ancho;
+};
+constexpr Dato kLargoDeFila = {0x00, 2};
+constexpr Dato kLargoDeCabecera = {0x02, 2};
+constexpr Dato kClase = {0x04, 1};
+constexpr Dato kKilobytesPorBloque = {0x05, 1};
+constexpr Dato kFilas = {0x06, 4};
+constexpr Dato kBloques = {0x0C, 2};
+constexpr Dato kPrimerBloque = {0x0E, 2};
+constexpr Dato kUltimoBloque = {0x10, 2};
+constexpr Dato kCampos = {0x21, 2};
+constexpr Dato kCamposDeClave = {0x23, 2};
+constexpr Dato kVersion = {0x39, 1};
+
+// The version byte of the format's releases 3.0, 4.0 and 7.0.
+constexpr size_t kVersion3 = 3, kVersion4 = 5, kVersion7 = 12;
+constexpr size_t kCabeceraMinima = 2 * kKilobyte;
+constexpr size_t kMayorBloque = 32 * kKilobyte;
+constexpr size_t kMayorNombre = 255;
+
+size_t Valor(const Leido& archivo, Dato dato) { return NumeroEn(archivo.bytes, dato.posicion, dato.ancho); }
+
+void Exige(bool condicion, const Leido& archivo, const char* parte) {
+  if (!condicion) throw ErrorDeDatos(archivo.ruta, std::string("está dañado ("_cp) + parte + ")");
+}
+
+std::optional<PxCampo> CampoDe(std::string_view nombre, char codigo, int ancho) {
+  using enum PxTipo;
+  for (const PxTipo tipo : {Texto, Entero, Numero, Moneda, Fecha, Memo})
+    if (CodigoDe(tipo) == codigo) return PxCampo{std::string(nombre), tipo, tipo == Memo ? ancho - kColaDeMemo : ancho};
+  return std::nullopt;
+}
+
+// After the fixed part of the header come a type and a width for each field, a pointer for the table's name and for
+// each field's, the table's name and the fields' names.
+std::vector<PxCampo> CamposDe(const Leido& datos) {
+  const std::string_view cabecera(datos.bytes.data(), Valor(datos, kLargoDeCabecera));
+  const size_t cantidad = Valor(datos, kCampos);
+  size_t tipo = Valor(datos, kVersion) >= kVersion4 ? 0x78 : 0x58;
+  size_t nombre = tipo + 2 * cantidad + 4 * (cantidad + 1) + (Valor(datos, kVersion) == kVersion7 ? 261 : 79);
+
+  std::vector<PxCampo> campos;
+  for (; campos.size() < cantidad; tipo += 2) {
+    const size_t fin = cabecera.find('\0', nombre);
+    Exige(fin != std::string_view::npos && fin - nombre <= kMayorNombre, datos, "campos");
+    auto campo = CampoDe(cabecera.substr(nombre, fin - nombre), cabecera[tipo], NumeroEn(cabecera, tipo + 1, 1));
+    Exige(campo.has_value(), datos, "campos");
+    campos.push_back(std::move(*campo));
+    nombre = fin + 1;
+  }
+  return campos;
+}
+
+bool MismaForma(const PxEstructura& una, const PxEstructura& otra) {
+  if (una.Campos().size() != otra.Campos().size() || una.LargoDeClave() != otra.LargoDeClave()) return false;
+  for (size_t campo = 0; campo < una.Campos().size(); ++campo) {
+    const PxEstructura::Lugar uno = una.LugarDe(campo), otro = otra.LugarDe(campo);
+    if (uno.ancho != otro.ancho || CodigoDe(uno.tipo) != CodigoDe(otro.tipo)) return false;
+  }
+  return true;
+}
+
+// Reads a table whose header was checked, checking each block and memo before it is used.
+class Lector {
+ public:
+  Lector(const PxEstructura& estructura, Leido datos, Leido memos)
+      : estructura_(estructura), datos_(std::move(datos)), memos_(std::move(memos)) {}
+
+  std::shared_ptr<Filas> Lee() {
+    const size_t declaradas = Valor(datos_, kFilas), bloques = Valor(datos_, kBloques);
+    size_t bloque = bloques == 0 ? 0 : Valor(datos_, kPrimerBloque);
+    AbreDatos();
+    if (!estructura_.Memos().empty()) AbreMemos();
+
+    // A block is reached only from the one that it names as its previous, so the chain cannot loop.
+    for (size_t anterior = 0; bloque != 0;) {
+      Exige(bloque <= bloques, datos_, "cadena de bloques");
+      anterior = std::exchange(bloque, LeeBloque(bloque, anterior));
+    }
+    Exige(filas_->Cantidad() == declaradas, datos_, "cantidad de filas");
+    return filas_;
+  }
+
+ private:
+  // pxlib would follow the chain of blocks blindly on opening, so it is shown a table without any.
+  void AbreDatos() {
+    for (const Dato dato : {kFilas, kBloques, kPrimerBloque, kUltimoBloque})
+      datos_.bytes.replace(dato.posicion, dato.ancho, dato.ancho, '\0');
+    Exige(PX_open_fp(documento_, archivoDeDatos_) >= 0 && !documento_.HuboError(), datos_, "cabecera");
+  }
+
+  // pxlib aborts on a memo file of whole blocks. With one byte more it only complains, and reads well.
+  void AbreMemos() {
+    Exige(largoDeMemos_ > 0, memos_, "cabecera");
+    memos_.bytes.resize(RedondeaA(kBloqueDeMemos, largoDeMemos_) + 1);
+    Exige(PX_set_blob_fp(documento_, archivoDeMemos_) >= 0, memos_, "cabecera");
+    documento_.HuboError();
+  }
+
+  // Answers the number of the next block.
+  size_t LeeBloque(size_t numero, size_t anterior) {
+    std::string bloque(Valor(datos_, kKilobytesPorBloque) * kKilobyte, '\0');
+    const size_t inicio = Valor(datos_, kLargoDeCabecera) + (numero - 1) * bloque.size();
+    Exige(inicio + kCabeceraDeBloque <= datos_.bytes.size(), datos_, "incompleto");
+    documento_->seek(documento_, documento_->px_stream, inicio, SEEK_SET);
+    documento_->read(documento_, documento_->px_stream, bloque.size(), bloque.data());
+    Exige(!documento_.HuboError() && NumeroEn(bloque, 2, 2) == anterior, datos_, "cadena de bloques");
+
+    // An empty block puts its last row one before the first. The file's last block may be short.
+    const size_t largo = estructura_.LargoDeFila();
+    const size_t ocupado = static_cast<uint16_t>(NumeroEn(bloque, 4, 2) + largo);
+    const size_t fin = kCabeceraDeBloque + ocupado;
+    Exige(ocupado % largo == 0 && fin <= bloque.size(), datos_, "largo de un bloque");
+    Exige(inicio + fin <= datos_.bytes.size(), datos_, "incompleto");
+    for (size_t fila = kCabeceraDeBloque; fila < fin; fila += largo) AgregaFila(&bloque[fila]);
+    return NumeroEn(bloque, 0, 2);
+  }
+
+  void AgregaFila(char* fila) {
+    Memos memos;
+    for (const int campo : estructura_.Memos()) {
+      const PxEstructura::Lugar lugar = estructura_.LugarDe(campo);
+      memos.push_back(LeeMemo({fila + lugar.inicio, lugar.ancho}));
+      std::fill_n(fila + lugar.inicio, lugar.ancho, '\0');
+    }
+    filas_->Agrega(fila, std::move(memos));
+  }
+
+  std::string LeeMemo(std::string_view campo) {
+    const size_t cola = campo.size() - kColaDeMemo;
+    const size_t lugar = NumeroEn(campo, cola, 4), largo = NumeroEn(campo, cola + 4, 4);
+    if (largo <= cola) return std::string(campo.substr(0, largo));
+    Exige(InicioDeMemo(lugar) + largo <= largoDeMemos_, memos_, "incompleto");
+
+    int contador = 0, leidos = 0;
+    char* texto = nullptr;
+    const int resultado = PX_get_data_blob(documento_, campo.data(), campo.size(), &contador, &leidos, &texto);
+    const std::unique_ptr<char, decltype(&std::free)> liberado(texto, std::free);
+    Exige(resultado > 0 && !documento_.HuboError() && static_cast<size_t>(leidos) == largo, memos_, "un memo");
+    return {texto, largo};
+  }
+
+  // A place is a block and, in its low byte, an entry of the block's directory, unless the memo has blocks of its own.
+  size_t InicioDeMemo(size_t lugar) {
+    constexpr size_t kPropio = 0xFF, kCabeceraPropia = 9;
+    constexpr size_t kDirectorio = 12, kEntradas = 64, kLargoDeEntrada = 5, kParrafo = 16;
+    const size_t entrada = lugar & 0xFF, bloque = lugar - entrada;
+    Exige(bloque > 0 && bloque % kBloqueDeMemos == 0 && bloque < largoDeMemos_, memos_, "lugar de un memo");
+    if (entrada == kPropio) return bloque + kCabeceraPropia;
+
+    Exige(entrada < kEntradas, memos_, "lugar de un memo");
+    pxblob_t* const archivo = documento_->px_blob;
+    uint8_t parrafo = 0;
+    archivo->seek(archivo, archivo->mb_stream, bloque + kDirectorio + entrada * kLargoDeEntrada, SEEK_SET);
+    archivo->read(archivo, archivo->mb_stream, 1, &parrafo);
+    return bloque + parrafo * kParrafo;
+  }
+
+  const PxEstructura& estructura_;
+  Leido datos_;
+  Leido memos_;
+  const size_t largoDeMemos_ = memos_.bytes.size();
+  ArchivoEnMemoria archivoDeDatos_{datos_.bytes};
+  ArchivoEnMemoria archivoDeMemos_{memos_.bytes};
+  Documento documento_;
+  std::shared_ptr<Filas> filas_ = std::make_shared<Filas>(estructura_.LargoDeFila());
+};
+
+}  // namespace
+
+PxEstructura EstructuraDeParadox(const std::string& nombre, const Leido& datos) {
+  Exige(datos.bytes.size() >= kCabeceraMinima, datos, "incompleto");
+  const size_t cabecera = Valor(datos, kLargoDeCabecera), bloque = Valor(datos, kKilobytesPorBloque) * kKilobyte;
+  Exige(cabecera >= kCabeceraMinima && cabecera % kKilobyte == 0 && cabecera <= datos.bytes.size(), datos, "cabecera");
+  Exige(Valor(datos, kClase) == pxfFileTypIndexDB, datos, "no es una tabla con clave");
+  Exige(Valor(datos, kVersion) >= kVersion3 && Valor(datos, kVersion) <= kVersion7, datos, "versión"_cp);
+  Exige(bloque >= kCabeceraDeBloque + Valor(datos, kLargoDeFila) && bloque <= kMayorBloque, datos, "cabecera");
+
+  std::vector<PxCampo> campos = CamposDe(datos);
+  PxIndice clave;
+  while (clave.size() < Valor(datos, kCamposDeClave)) clave.push_back(clave.size());
+  std::optional<PxEstructura> estructura;
+  try {
+    estructura.emplace(nombre, std::move(campos), std::vector<PxIndice>{clave});
+  } catch (const ErrorFatal&) {
+    // Reported below, with the file's name.
+  }
+  Exige(estructura && estructura->LargoDeFila() == Valor(datos, kLargoDeFila), datos, "campos");
+  return *estructura;
+}
+
+std::shared_ptr<Filas> FilasDeParadox(const PxEstructura& estructura, Leido datos, Leido memos) {
+  if (!MismaForma(estructura, EstructuraDeParadox(estructura.Nombre(), datos)))
+    throw ErrorDeDatos(datos.ruta, "sus campos no son los de la tabla");
+  return Lector(estructura, std::move(datos), std::move(memos)).Lee();
+}
+
+}  // namespace tizaro::motor

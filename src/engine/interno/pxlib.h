@@ -1,0 +1,57 @@
+// pxlib, made safe to hold: it sees only memory, and its complaints are collected rather than printed.
+#pragma once
+
+extern "C" {
+#include <paradox.h>
+}
+
+#include <cstdio>
+#include <string>
+#include <utility>
+
+#include "engine/estructura.h"
+
+namespace tizaro::motor {
+
+inline constexpr size_t kKilobyte = 1024;
+inline constexpr size_t kCabeceraDeBloque = 6;  // next block, previous block, place of the last row
+inline constexpr size_t kBloqueDeMemos = 4096;
+inline constexpr int kColaDeMemo = 10;  // place, length and counter, after the text's first bytes
+
+// The file format's code for a type.
+char CodigoDe(PxTipo tipo);
+
+// A FILE that reads and writes a string, which must outlive it.
+class ArchivoEnMemoria {
+ public:
+  explicit ArchivoEnMemoria(std::string& bytes);
+  ArchivoEnMemoria(const ArchivoEnMemoria&) = delete;
+  ~ArchivoEnMemoria() { std::fclose(archivo_); }
+
+  operator FILE*() const { return archivo_; }
+
+ private:
+  std::string& bytes_;
+  size_t posicion_ = 0;
+  FILE* archivo_;
+};
+
+// A pxlib handle. The files given to it must outlive it.
+class Documento {
+ public:
+  Documento();
+  Documento(const Documento&) = delete;
+  ~Documento() { PX_delete(documento_); }
+
+  operator pxdoc_t*() const { return documento_; }
+  pxdoc_t* operator->() const { return documento_; }
+
+  // Whether pxlib has reported an error since the last time this was asked.
+  bool HuboError() { return std::exchange(error_, false); }
+
+ private:
+  bool error_ = false;
+  pxdoc_t* documento_;
+};
+
+}  // namespace tizaro::motor
