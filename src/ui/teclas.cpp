@@ -5,6 +5,8 @@
 
 #include "platform/terminal.h"
 #include "ui/mensajes.h"
+#include "ui/protector.h"
+#include "util/config.h"
 #include "util/texto.h"
 
 namespace tizaro {
@@ -16,8 +18,13 @@ std::string pendientes;
 
 char Traduce(char tecla) { return tecla == '\t' ? CNext : tecla; }
 
+std::optional<Milisegundos> PlazoDelProtector() {
+  if (RConfig.Slp_Tiempo == 0) return std::nullopt;
+  return std::chrono::minutes(RConfig.Slp_Tiempo) + std::chrono::seconds(1);
+}
+
 int Espera_Tecla() {
-  TerminalActual().Espera(std::nullopt);
+  while (!TerminalActual().Espera(PlazoDelProtector())) Pantalla_Espera(RConfig.Slp_Tipo);
   return TerminalActual().TomaTecla();
 }
 
