@@ -80,7 +80,7 @@ Archivo CreaAlLado(const Ruta& ruta) {
 }  // namespace
 
 ErrorArchivo::ErrorArchivo(const Ruta& ruta, int codigo)
-    : ErrorFatal("Error en el archivo " + TextoDeRuta(ruta) + ": " + Causa(codigo)), codigo_(codigo) {}
+    : ErrorFatal("Error en el archivo " + TextoDeRuta(ruta) + ": " + Causa(codigo)), ruta_(ruta), codigo_(codigo) {}
 
 Archivo::Archivo(const Ruta& ruta, Modo modo)
     : ruta_(ruta), descriptor_(Llama(ruta, [&] { return open(ruta.c_str(), Banderas(modo) | O_CLOEXEC, 0666); })) {}

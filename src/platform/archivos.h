@@ -16,8 +16,10 @@ class ErrorArchivo : public ErrorFatal {
  public:
   ErrorArchivo(const Ruta& ruta, int codigo);
   int Codigo() const { return codigo_; }  // an errno value
+  const Ruta& Nombre() const { return ruta_; }
 
  private:
+  Ruta ruta_;
   int codigo_;
 };
 

@@ -4,6 +4,7 @@
 #include <string>
 #include <vector>
 
+#include "platform/archivos.h"
 #include "platform/error.h"
 #include "ui/teclas.h"
 #include "util/texto.h"
@@ -105,6 +106,16 @@ Ventana ShowActual() { return ShowMsg("Actualizando Archivos ~...~"); }
 void ShowLock(std::string_view usuario) {
   const Ventana aviso = ShowErr("Registro bloqueado por " + std::string(usuario) + " ~...~");
   ReadChar();
+}
+
+bool IntentaConArchivos(const std::function<void()>& trabajo) {
+  try {
+    trabajo();
+    return true;
+  } catch (const ErrorArchivo& error) {
+    Mensaje(" ERROR !! ", error.what());
+    return false;
+  }
 }
 
 void WinHalt(std::string_view texto) { throw ErrorFatal(std::string(texto)); }

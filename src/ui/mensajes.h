@@ -1,6 +1,7 @@
 // Message boxes, which wait for an answer, and the status box, which stays up while the program works.
 #pragma once
 
+#include <functional>
 #include <string_view>
 
 #include "ui/ventanas.h"
@@ -26,6 +27,9 @@ Ventana ShowErr(std::string_view texto);
 Ventana ShowActual();
 // Says who holds a record, and waits for a key.
 void ShowLock(std::string_view usuario);
+
+// Runs work on files, such as taking a receipt number. If a file fails it shows why in a box and answers false.
+bool IntentaConArchivos(const std::function<void()>& trabajo);
 
 // Ends the program with this message.
 [[noreturn]] void WinHalt(std::string_view texto);

@@ -2,8 +2,8 @@
 
 #include <algorithm>
 #include <array>
-#include <ctime>
 
+#include "platform/reloj.h"
 #include "util/texto.h"
 
 namespace tizaro {
@@ -22,14 +22,10 @@ Fecha DelMesAnterior(int anio, int mes, int dia) {
 
 }  // namespace
 
-Fecha GetFecha() {
-  const std::time_t ahora = std::time(nullptr);
-  const std::tm hoy = *std::localtime(&ahora);
-  return PutAMD(hoy.tm_year + 1900, hoy.tm_mon + 1, hoy.tm_mday);
-}
+Fecha GetFecha() { return FechaDelSistema(); }
 
 int AnioDeDosDigitos(int digitos) {
-  const int limite = GetFAnio(GetFecha()) + 10;
+  const int limite = GetFAnio(FechaDeLaMaquina()) + 10;
   return limite - (limite - digitos) % 100;
 }
 

@@ -4,6 +4,7 @@
 
 #include <chrono>
 
+#include "support/reloj_fijo.h"
 #include "util/cuota.h"
 
 namespace tizaro {
@@ -46,9 +47,11 @@ TEST(Fechas, AgeAndSeniority) {
 }
 
 TEST(Fechas, TwoDigitsReachTenYearsAhead) {
-  const int anio = GetFAnio(GetFecha());
-  EXPECT_EQ(AnioDeDosDigitos((anio + 10) % 100), anio + 10);
-  EXPECT_EQ(AnioDeDosDigitos((anio + 11) % 100), anio + 11 - 100);
+  const RelojFijo reloj(20260316);
+  FijaFechaDelSistema(19990101);  // the machine's year rules, not the one typed at start-up
+  EXPECT_EQ(GetFecha(), 19990101);
+  EXPECT_EQ(AnioDeDosDigitos(36), 2036);
+  EXPECT_EQ(AnioDeDosDigitos(37), 1937);
 }
 
 TEST(Cuota, IsTypedAsNumberAndYear) {
