@@ -72,7 +72,8 @@ template <class Registro>
 class TSortTempo {
  public:
   static_assert(std::is_trivially_copyable_v<Registro>, "a text in a record to sort must be a TextoFijo");
-  static_assert(sizeof(Registro) <= TSort::kLargoDePagina && alignof(Registro) <= alignof(std::max_align_t));
+  static_assert(sizeof(Registro) <= TSort::kLargoDePagina);
+  static_assert(alignof(Registro) <= alignof(std::max_align_t));
 
   // Adds a record at the end. If the work file fails, TurboSort tells.
   void Write(const Registro& registro) { sort_.Write(&registro); }
