@@ -44,6 +44,14 @@ class Cuota {
 };
 using CuotaTipo = Cuota;  // for a record whose member is itself called Cuota
 
+// The fee that follows: after a year's last one comes the next year's enrolment fee.
+constexpr void IncCuota(Cuota& cuota) {
+  if (cuota.Nro() < kMaxNroCuota)
+    cuota = Cuota(cuota.Nro() + 1, cuota.Anio());
+  else if (cuota.Nro() == kMaxNroCuota)
+    cuota = Cuota(0, cuota.Anio() + 1);
+}
+
 // The year of a typed fee: 91 to 99 are 1991 to 1999, and 0 to 89 (or the ciclo, 100 to 189) are 2000 to 2089.
 std::optional<int> AnioDeCuota(int64_t escrito);
 // Reads "3/26".

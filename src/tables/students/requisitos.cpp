@@ -1,0 +1,22 @@
+#include "tables/students/requisitos.h"
+
+#include "tables/diseno.h"
+
+namespace tizaro {
+
+Tabla<TRequeriRec> Requeri("REQUERI", [](Diseno& t, TRequeriRec& r) {
+  t.S("NUMERO", r.Numero);
+  t.A("DESCRIPCION", 20, r.Descripcion);
+  t.S("TIPO", r.Tipo);
+  t.S("EDAD", r.Edad);
+});
+
+Tabla<RAlumReqTipo> AlumReq("AlumReq", [](Diseno& t, RAlumReqTipo& r) {
+  t.N("DOCUMENTO", r.Doc);
+  t.S("REQNRO", r.ReqNro);
+  t.S("CICLO", r.Ciclo);
+  t.A("COMPLETO", r.Completo, 'N');
+  t.D("FECHA", r.Fecha);
+});
+
+}  // namespace tizaro
