@@ -16,7 +16,9 @@ using testing::ContainsRegex;
 using testing::HasSubstr;
 using testing::Not;
 
-std::string Eco() { return "'" + (std::filesystem::read_symlink("/proc/self/exe").parent_path() / "eco").string() + "'"; }
+std::string Eco() {
+  return "'" + (std::filesystem::read_symlink("/proc/self/exe").parent_path() / "eco").string() + "'";
+}
 
 std::string SalidaDe(const std::string& comando) {
   std::string salida;
@@ -44,8 +46,9 @@ class TerminalReal : public testing::Test {
 
   // The shell outlives the program, to tell its exit code and whether it left the terminal as it found it.
   void Abre(const std::string& tipo = "tmux-256color", const std::string& tamano = "-x 80 -y 25") {
-    carpeta_.Escribe("sesion.sh", "trap : HUP; ulimit -c 0; antes=$(stty -g)\nTERM=" + tipo + " " + Eco() +
-                                      "\necho $? >codigo; [ \"$antes\" = \"$(stty -g)\" ] && echo restaurada; cat\n");
+    carpeta_.Escribe("sesion.sh", "trap : HUP; ulimit -c 0; exec 3>codigo; antes=$(stty -g)\nTERM=" + tipo + " " +
+                                      Eco() +
+                                      "\necho $? >&3; [ \"$antes\" = \"$(stty -g)\" ] && echo restaurada; cat\n");
     Tmux("new-session -d " + tamano + " -c '" + carpeta_.Nombre().string() + "' sh sesion.sh");
   }
 
@@ -84,9 +87,8 @@ TEST_F(TerminalReal, ShowsBoxesAccentsGlyphsAndColours) {
   Abre();
   Ve(AllOf(HasSubstr("══ Año ¿Señal? ══"), HasSubstr("║←↑•◙♪√░ "), HasSubstr("═╝\n"), HasSubstr("teclas:"),
            HasSubstr("\npie")));
-  EXPECT_THAT(Tmux("capture-pane -pe"),
-              AllOf(HasSubstr("\x1B[31m\x1B[44mrojo"), HasSubstr("\x1B[5m\x1B[30m\x1B[47maviso"),
-                    HasSubstr("\x1B[97mclaro")));
+  EXPECT_THAT(Tmux("capture-pane -pe"), AllOf(HasSubstr("\x1B[31m\x1B[44mrojo"),
+                                              HasSubstr("\x1B[5m\x1B[30m\x1B[47maviso"), HasSubstr("\x1B[97mclaro")));
   EXPECT_EQ(Tmux("display -p '#{cursor_x},#{cursor_y}'"), "8,6\n");
 }
 

@@ -28,7 +28,8 @@ class ListaTest : public testing::Test {
   }
 
   std::vector<Item> items_;
-  Lista<Item> lista_{{.Y = 2, .MaxX = 30, .MaxY = 10}, items_, [](const Item& item) { return " " + StrL(item.numero); }};
+  Lista<Item> lista_{
+      {.Y = 2, .MaxX = 30, .MaxY = 10}, items_, [](const Item& item) { return " " + StrL(item.numero); }};
   std::optional<bool> aceptada_;
 };
 

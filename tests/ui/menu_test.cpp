@@ -13,7 +13,9 @@ namespace {
 using namespace std::string_literals;
 using testing::HasSubstr;
 
-TMenuItem Comando(const char* nombre, int comando) { return {.Name = nombre, .Command = comando, .Order = comando % 10}; }
+TMenuItem Comando(const char* nombre, int comando) {
+  return {.Name = nombre, .Command = comando, .Order = comando % 10};
+}
 TMenuItem Caja(const char* nombre, int orden, std::vector<TMenuItem> items) {
   return {.Name = nombre, .Order = orden, .SubMenu = {std::move(items)}};
 }
