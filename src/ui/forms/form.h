@@ -44,6 +44,8 @@ class Form {
   int MaxPagina() const { return maxPagina_; }
   void SetPagina(int pagina);
 
+  Field& Primero() const { return *campos_.front(); }
+
   void Show();
   // First blanks this rectangle of the screen.
   void Show(Rect area);

@@ -1,0 +1,9 @@
+// The screens of the school's master record and of the heading of its receipts.
+#pragma once
+
+namespace tizaro {
+
+void AmMaster();
+void AmTexto();
+
+}  // namespace tizaro
