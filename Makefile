@@ -9,7 +9,12 @@ run_tests = ctest --test-dir $(1) -j $(JOBS) --timeout 600 --output-on-failure -
 .PHONY: all run test sanitize lint format bench packages configured clean
 
 all: configured
-	cmake --build $(BUILD)
+	cmake --build $(BUILD) --target tizaro tizaro-setup
+
+# The first time, it asks for the supervisor's code and password.
+run: all
+	$(BUILD)/bin/tizaro-setup escuela
+	cd escuela && $(abspath $(BUILD))/bin/tizaro
 
 test: configured
 	cmake --build $(BUILD)

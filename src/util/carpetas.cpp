@@ -41,6 +41,11 @@ void Borra(const Ruta& carpeta, std::string_view mascara) {
 
 }  // namespace
 
+std::string ComoCarpeta(std::string ruta) {
+  if (!ruta.empty() && !ruta.ends_with('\\') && !ruta.ends_with('/')) ruta += '\\';
+  return ruta;
+}
+
 bool CheqPath(std::string_view carpeta) {
   try {
     const ArchivoTemporal prueba(carpeta);

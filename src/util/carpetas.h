@@ -1,8 +1,12 @@
 #pragma once
 
+#include <string>
 #include <string_view>
 
 namespace tizaro {
+
+// The path with the separator that ends a folder. An empty one, the start folder, stays empty.
+std::string ComoCarpeta(std::string ruta);
 
 // Whether a file can be made in the folder. It leaves none behind.
 bool CheqPath(std::string_view carpeta);

@@ -45,7 +45,10 @@ void AmMaster() {
   if (!pantalla.Edita(paginas, {4, 12, 76, 20})) return;
   GrabaMaster(master);
   RMaster = master;
+  MuestraEscuela();
 }
+
+void MuestraEscuela() { PrintMsg({2, 1}, " " + UsingS(RMaster.Nombre, 30) + " │"_cp, kInverso); }
 
 void AmTexto() {
   PantallaDeParametros pantalla({2, 13, 78, 20}, " Texto Carátula de Recibo "_cp, 6, Spc(6) + kPieDeParametros);

@@ -6,4 +6,7 @@ namespace tizaro {
 void AmMaster();
 void AmTexto();
 
+// Writes the school's name on the top line.
+void MuestraEscuela();
+
 }  // namespace tizaro

@@ -1,0 +1,24 @@
+#include "school/grades/grados.h"
+
+#include "tables/abm.h"
+#include "tables/students/grados.h"
+
+namespace tizaro {
+
+void AbmGrado() {
+  Abm<RGradoTipo> abm(Grado, {.ventana = {9, 9, 71, 20},
+                              .titulo = " A,B,M de Grados ",
+                              .filaDelPie = 10,
+                              .pie = std::string(kPieDeAbm).substr(1)});
+  RGradoTipo& r = abm.Registro();
+  abm.Clave().Add<FWord>({2, 2}, " Código de Grado .... : "_cp, r.Codigo, 1, 999);
+  abm.Datos().Add<FStr>({2, 4}, " Número/Letra/Turno .. : "_cp, r.NroLetraTurno, 15);
+  abm.Datos().Add<FStr>({2, 5}, " Descripción ......... : "_cp, r.Desc, 15);
+  abm.Datos().Add<FStr>({2, 6}, " Nombre del Docente .. : ", r.Docente, 15);
+  abm.Datos().Add<FImporte>({2, 7}, " Arancel Base ........ : ", r.ABase, 12, 2);
+  abm.Run();
+}
+
+void ListaGrado() {}
+
+}  // namespace tizaro

@@ -1,0 +1,90 @@
+#include "setup/instalacion.h"
+
+#include "platform/ajustes.h"
+#include "platform/archivos.h"
+#include "school/users/claves.h"
+#include "setup/menu_inicial.h"
+#include "shell/engpar.h"
+#include "tables/catalogo.h"
+#include "util/carpetas.h"
+#include "util/config.h"
+#include "util/globales.h"
+#include "util/parametros.h"
+
+namespace tizaro {
+namespace {
+
+constexpr const char* kCarpetaDelDisquete = "DISQUETE";
+
+// The position of a choice is its device: three ports, the preview and the batch print.
+constexpr const char* kDispositivos =
+    "Imprimir en\r\n"
+    "Impresora 1 (LPT1)\r\n"
+    "Impresora 2 (LPT2)\r\n"
+    "Impresora 3 (LPT3)\r\n"
+    "Pantalla\r\n"
+    "Impresión por lotes\r\n"_cp;
+
+constexpr const char* kImpresionPorLotes =
+    "# Tizaro ejecuta este archivo para imprimir por lotes; \"$1\" es el archivo con el trabajo.\n"
+    "# Puede cambiarlo a gusto: si el trabajo no se imprime, el archivo queda en esta carpeta.\n"
+    "lp -o raw \"$1\" && rm -- \"$1\"\n";
+
+bool Falta(const std::string& archivo) { return !std::filesystem::exists(RutaReal(archivo)); }
+
+void Escribe(const std::string& archivo, std::string_view bytes) {
+  if (Falta(archivo)) ReemplazaArchivo(RutaReal(archivo), bytes);
+}
+
+void CreaCarpeta(std::string_view carpeta) {
+  std::error_code error;
+  std::filesystem::create_directories(RutaReal(carpeta), error);
+  if (error) throw ErrorArchivo(RutaReal(carpeta), error.value());
+}
+
+// The program leaves an empty configuration behind when it finds none: that one sets nothing.
+void FijaCarpetaDeDatos(const std::string& carpeta) {
+  const bool configurada = !LeeArchivo(RutaReal(kArchivoDeConfig)).value_or("").empty();
+  RConfigTipo config = configurada ? LeeConfig() : RConfigTipo{.Path = ComoCarpeta(carpeta)};
+  EPath = ComoCarpeta(config.Path);
+  if (!carpeta.empty() && RutaReal(carpeta) != RutaReal(EPath))
+    throw ErrorFatal("La instalación ya guarda sus datos en "_cp + TextoDeRuta(RutaReal(EPath)) + ".");
+  CreaCarpeta(EPath);
+  if (!configurada && !carpeta.empty()) GrabaConfig(config);
+}
+
+void EscribeNombres() {
+  if (Falta(EPath + "Codigos.dat")) {
+    RCodigo = {{"Débito de Cuota"_cp, "Recargo 2º Vto."_cp, "Recargo 3º Vto."_cp, "Actualización"_cp, "Interés por Mora"_cp,
+                "Interés Documentos"_cp, "", "Pago", "Pago Parcial", "Pago de Saldo", "Descuento", "Dto. Pago en Término"_cp,
+                "Incobrable", "Anulación"_cp}};
+    GrabaCodigo();
+  }
+  if (Falta(EPath + "LuPagos.dat")) {
+    RLuPago = {{"", "Banco", "Caja", "Débito Automático"_cp, "Documento"}};
+    GrabaLuPago();
+  }
+}
+
+}  // namespace
+
+void Instala(const std::string& carpetaDeDatos) {
+  CreaCarpeta("");
+  FijaCarpetaDeDatos(carpetaDeDatos);
+  CreaCarpeta(CPath);
+  CreaCarpeta(SecuPath);
+  CreaCarpeta(kCarpetaDelDisquete);
+  if (Falta("Tizaro.ini")) GrabaAjustes({{"UnidadA", kCarpetaDelDisquete}});
+  if (Falta(kArchivoDeTablas)) GrabaTablas();
+  Escribe(kArchivoDeEngPar, BytesDeEngPar(EngineType::pxNet));
+  Escribe(kArchivoDeMenu, BytesDeMenu(MenuInicial()));
+  Escribe("MPR.for", kDispositivos);
+  Escribe("PRINTPS.BAT", kImpresionPorLotes);
+  EscribeNombres();
+}
+
+void FijaSupervisor(const std::string& codigo, std::string_view clave) {
+  GrabaAjustes({{"Supervisor", codigo}, {"ClaveSupervisor", HashDeClave(clave)}});
+}
+
+}  // namespace tizaro

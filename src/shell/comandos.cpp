@@ -1,0 +1,49 @@
+#include "shell/comandos.h"
+
+#include <algorithm>
+
+#include "accounting/masters/empresa.h"
+#include "school/grades/grados.h"
+#include "school/settings/alias.h"
+#include "school/settings/becas.h"
+#include "school/settings/ciclo_lectivo.h"
+#include "school/settings/maestro.h"
+#include "school/settings/materias.h"
+#include "school/settings/nombres_de_codigos.h"
+#include "school/users/ingreso.h"
+#include "school/users/usuarios.h"
+#include "shell/configuracion.h"
+
+namespace tizaro {
+namespace {
+
+// The digits of a code are its way through the menu; the table follows the same order.
+// clang-format off
+constexpr Comando kComandos[] = {
+    {111, AmMaster},
+    {112, AmConfig},
+    {113, AbmUser},
+    {114, CambiaClave},
+    {1411, AbmGrado},
+    {1412, AmCodigo},
+    {1413, AmMateria},
+    {1414, AmBeca},
+    {1417, AmLuPago},
+    {1418, AmCtaAlias},
+    {1419, ListaGrado},
+    {1424, AmTexto},
+    {18, Set_CLectivo},
+    {311, AmCMaster},
+};
+// clang-format on
+
+}  // namespace
+
+std::span<const Comando> Comandos() { return kComandos; }
+
+void EjecutaComando(int codigo) {
+  const auto* comando = std::ranges::find(kComandos, codigo, &Comando::codigo);
+  if (comando != std::end(kComandos)) comando->rutina();
+}
+
+}  // namespace tizaro

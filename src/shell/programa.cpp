@@ -1,0 +1,92 @@
+#include "shell/programa.h"
+
+#include <cstdlib>
+
+#include "platform/ajustes.h"
+#include "platform/error.h"
+#include "school/settings/alias.h"
+#include "school/settings/ciclo_lectivo.h"
+#include "school/settings/maestro.h"
+#include "school/users/ingreso.h"
+#include "shell/comandos.h"
+#include "shell/engpar.h"
+#include "shell/portada.h"
+#include "tables/base.h"
+#include "tables/fees/aranceles.h"
+#include "tables/fees/cuenta_corriente.h"
+#include "tables/students/alumnos.h"
+#include "tables/students/familias.h"
+#include "tables/students/grados.h"
+#include "tables/students/promesas.h"
+#include "ui/menu.h"
+#include "util/carpetas.h"
+#include "util/config.h"
+#include "util/globales.h"
+#include "util/master.h"
+#include "util/texto.h"
+
+namespace tizaro {
+namespace {
+
+// Empty when the variable is not set. A folder that cannot be written to is fatal.
+std::string CarpetaDelEntorno(const char* variable, const char* error) {
+  const char* valor = std::getenv(variable);
+  const std::string carpeta = ComoCarpeta(DeUtf8(valor != nullptr ? valor : ""));
+  if (!carpeta.empty() && !CheqPath(carpeta)) throw ErrorFatal(error);
+  return carpeta;
+}
+
+void FijaCarpetas() {
+  EPath = ComoCarpeta(RConfig.Path);
+  UserPath = CarpetaDelEntorno("TIZA94DIR", "Error en USERPATH. Imposible Continuar");
+  TmpPath = CarpetaDelEntorno("TIZA94TMP", "Error en TmpPath. Imposible Continuar");
+  if (UserPath.empty()) UserPath = EPath;
+}
+
+void LeeOpciones(std::string_view opciones) {
+  BecaDeuda = Up_String(opciones).find("B100") != std::string::npos;
+  BecaSoloDeudores = Up_String(opciones).find("D100") != std::string::npos;
+}
+
+void AbreArchivos() {
+  const Ventana ventana({25, 16, 56, 20}, "", kInverso, kInverso);
+  WriteStr({2, 2}, "  Un Momento por favor ...", kInverso);
+  // Having these open tells a workstation that needs to be alone that we are here.
+  Alumno.Abre();
+  for (TPxEstado* tabla : std::initializer_list<TPxEstado*>{&Grado, &Flia, &CC, &Prome, &Materia, &Arancel, &Vcto})
+    tabla->Abre();
+
+  RCMaster = LeeCMaster();
+  while ((RMaster = LeeMaster()).Nombre.empty()) AmMaster();
+  MuestraEscuela();
+}
+
+void AtiendeMenu() {
+  TMenuBar barra(LoadMenu());
+  if (!GetUsuario(barra.Menu())) return;
+  Muestra_CLectivo();
+  AbreArchivos();
+  do {
+    for (int codigo; (codigo = barra.GetCommandMenu()) != kSaleDelMenu;) EjecutaComando(codigo);
+  } while (GetUsuario(barra.Menu()));
+}
+
+}  // namespace
+
+void Tizaro(std::string_view opciones) {
+  WriteLn();
+  WriteLn("Inicializando sistema, un momento por favor ...");
+  Refresca();
+  LeeAjustes();
+  const BaseAbierta base(LeeEngPar());
+  RConfig = LeeConfig();
+  LeeCtaAlias();
+  FijaCarpetas();
+  LeeOpciones(opciones);
+
+  Saluda();
+  AtiendeMenu();
+  Despide();
+}
+
+}  // namespace tizaro
