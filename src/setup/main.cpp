@@ -39,7 +39,8 @@ ErrorFatal MalUso(const std::string& motivo) { return ErrorFatal(motivo + " Vea 
 // A text typed in the program is code page 437, so one with any other character could never be matched.
 std::string Convierte(const std::string& utf8, const std::string& que, int largo) {
   std::string texto = DeUtf8(utf8);
-  if (texto.empty() || Largo(texto) > largo) throw ErrorFatal(FormatStr("%s debe tener de 1 a %d caracteres.", que, largo));
+  if (texto.empty() || Largo(texto) > largo)
+    throw ErrorFatal(FormatStr("%s debe tener de 1 a %d caracteres.", que, largo));
   if (AUtf8(texto) != utf8) throw ErrorFatal(que + " tiene caracteres que el programa no admite.");
   return texto;
 }

@@ -1,5 +1,6 @@
 #include "shell/engpar.h"
 
+#include "platform/cp437.h"
 #include "platform/reloj.h"
 #include "util/registro.h"
 #include "util/texto.h"

@@ -27,7 +27,8 @@ Fecha PideFecha(Fecha hoy) {
   const auto [anio, mes, dia] = GetAMD(hoy);
   LowVideo();
   ClrScr();
-  WriteCStr({6, 2}, FormatStr("La fecha actual es ~%s %d~ de ~%s~ de ~%d~.", DiaStr[Ndia(hoy)], dia, MesStr[mes], anio));
+  WriteCStr({6, 2},
+            FormatStr("La fecha actual es ~%s %d~ de ~%s~ de ~%d~.", DiaStr[Ndia(hoy)], dia, MesStr[mes], anio));
   WriteStr({6, 4}, "Ingrese nueva fecha (DDMMAA) o ENTER para continuar :");
   Fecha fecha = hoy;
   FDate campo({60, 4}, "", fecha);

@@ -17,7 +17,8 @@
 namespace tizaro {
 
 inline constexpr const char* kPieDeParametros = "            ~F2~:Graba                     ~ESC~:Sale";
-inline constexpr const char* kPieDePaginas = "     ~F2~:Graba       ~PgUp~:Pág.Ant.       ~PgDn~:Pág.Sig.       ~ESC~:Sale"_cp;
+inline constexpr const char* kPieDePaginas =
+    "     ~F2~:Graba       ~PgUp~:Pág.Ant.       ~PgDn~:Pág.Sig.       ~ESC~:Sale"_cp;
 
 class PantallaDeParametros {
  public:

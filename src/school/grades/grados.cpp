@@ -2,6 +2,7 @@
 
 #include "tables/abm.h"
 #include "tables/students/grados.h"
+#include "ui/impresion/listado.h"
 
 namespace tizaro {
 
@@ -19,6 +20,21 @@ void AbmGrado() {
   abm.Run();
 }
 
-void ListaGrado() {}
+void ListaGrado() {
+  const Ventana ventana({9, 17, 71, 21});
+  if (!ConfirmaListado({.x = 13, .y = 2, .separacion = 9})) return;
+  const Impresion impresion = ResetImpre();
+  if (!impresion) return;
+
+  Println(CondOff + FormatStr("LISTADO DE GRADOS  --  %-44s%s", RMaster.Nombre, MFecha(GetFecha())));
+  EntreRayas(78, {"   Código      Número/Letra/Turno    Descripción         Docente"_cp});
+  int nivel = 0;
+  for (const RGradoTipo& grado : Grado.Todos()) {
+    if (ImpreParada()) break;
+    if (std::exchange(nivel, grado.Codigo / 100) != grado.Codigo / 100) Println("\n");
+    Println(FormatStr("%8d         %-20s%-20s%s", grado.Codigo, grado.NroLetraTurno, grado.Desc, grado.Docente));
+  }
+  Print(FF);
+}
 
 }  // namespace tizaro

@@ -44,7 +44,8 @@ void LeeCtaAlias() {
 }
 
 void AmCtaAlias() {
-  PantallaDeParametros pantalla({2, 5, 78, 23}, " Tabla de Alias de Cuotas ", 15, kPieDePaginas, EPath + "CtaAlias.DAT");
+  PantallaDeParametros pantalla({2, 5, 78, 23}, " Tabla de Alias de Cuotas ", 15, kPieDePaginas,
+                                EPath + "CtaAlias.DAT");
   WriteStr({1, 2}, "   Cuota   Alias │  Cuota   Alias │  Cuota   Alias │  Cuota   Alias  "_cp);
   Regla(3);
   Regla(14);

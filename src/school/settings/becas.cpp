@@ -8,7 +8,8 @@ namespace tizaro {
 
 void AmBeca() {
   constexpr int kPorColumna = 10;
-  PantallaDeParametros pantalla({9, 5, 71, 22}, " Tabla de Becas/Descuentos ", 16, kPieDeParametros, EPath + "BECAS.DAT");
+  PantallaDeParametros pantalla({9, 5, 71, 22}, " Tabla de Becas/Descuentos ", 16, kPieDeParametros,
+                                EPath + "BECAS.DAT");
   WriteStr({2, 2}, "Cód Beca/Desc.  Descripción  │ Cód Beca/Desc.  Descripción"_cp);
   Regla(3);
   RBecaTipo becas = LeeBeca();
@@ -17,7 +18,8 @@ void AmBeca() {
     const bool izquierda = i < kPorColumna;
     const int fila = 5 + i % kPorColumna;
     Beca& beca = becas.FBecas[i + 1];
-    form.Add<FReal>({izquierda ? 3 : 31, fila}, FormatStr(izquierda ? "%c: " : "│  %c: "_cp, CodigosDeBecas[i]), beca.Porc, 6, 2);
+    form.Add<FReal>({izquierda ? 3 : 31, fila}, FormatStr(izquierda ? "%c: " : "│  %c: "_cp, CodigosDeBecas[i]),
+                    beca.Porc, 6, 2);
     form.Add<FStr>({izquierda ? 15 : 45, fila}, "%  ", beca.Desc, 10);
   }
   if (pantalla.Edita(form)) GrabaBeca(becas);

@@ -24,7 +24,7 @@ void ArmaPagina(Form& form, int nivel, MateriasTipo& nombres) {
   };
   for (int item = 1; item <= kItemsDeCuota; ++item) {
     const char* titulo = item == 1 ? "   Descripción Materia  %3d : "_cp : "        \"         \"      %3d : ";
-    form.Add<FStr>({2, item + 3}, FormatStr(titulo, item), nombres[item - 1], 25);
+    form.Add<FStr>({2, item + 3}, FormatStr(titulo, item), nombres[item], 25);
   }
 }
 

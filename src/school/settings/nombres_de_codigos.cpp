@@ -30,7 +30,8 @@ void AmCodigo() {
 }
 
 void AmLuPago() {
-  PantallaDeParametros pantalla({9, 5, 71, 22}, " Tabla de Lugares de Pagos ", 16, kPieDeParametros, EPath + "LPAGOS.DAT");
+  PantallaDeParametros pantalla({9, 5, 71, 22}, " Tabla de Lugares de Pagos ", 16, kPieDeParametros,
+                                EPath + "LPAGOS.DAT");
   LeeLuPago();
   if (EditaNombres(pantalla, 5, RLuPago)) GrabaLuPago();
 }

@@ -51,7 +51,8 @@ bool GetUsuario(TMenu& menu) {
   form.Add<FStr>({2, 1}, " Usuario : ", codigo, kLargoDeCodigo);
   form.Add<FKey>({2, 2}, " Clave   : ", clave, kLargoDeClave);
   while (form.Confirma()) {
-    const auto usuario = EsElSupervisor(codigo, clave) ? RUserTipo{.Nombre = "SUPER USUARIO"} : Identifica(codigo, clave);
+    const auto usuario =
+        EsElSupervisor(codigo, clave) ? RUserTipo{.Nombre = "SUPER USUARIO"} : Identifica(codigo, clave);
     if (usuario) {
       MuestraUsuario(usuario->Nombre);
       CodUser = usuario->Codigo;

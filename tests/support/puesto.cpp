@@ -1,0 +1,112 @@
+#include "support/puesto.h"
+
+#include <gtest/gtest.h>
+#include <sodium.h>
+
+#include <set>
+
+#include "platform/ajustes.h"
+#include "setup/instalacion.h"
+#include "shell/programa.h"
+#include "util/texto.h"
+
+namespace tizaro {
+namespace {
+
+// At the least cost: every test logs in.
+std::string HashBarato(std::string_view clave) {
+  char hash[crypto_pwhash_STRBYTES];
+  if (sodium_init() < 0 ||
+      crypto_pwhash_str(hash, clave.data(), clave.size(), crypto_pwhash_OPSLIMIT_MIN, crypto_pwhash_MEMLIMIT_MIN) != 0)
+    throw std::runtime_error("no hash");
+  return hash;
+}
+
+const Ruta& Instalada(const Escuela& escuela) {
+  if (!exists(escuela / "MENU.DAT")) CompletaInstalacion();
+  return escuela.Nombre();
+}
+
+}  // namespace
+
+void CompletaInstalacion() {
+  Instala();
+  GrabaAjustes({{"Supervisor", kSupervisor}, {"ClaveSupervisor", HashBarato(kClaveDelSupervisor)}});
+}
+
+Puesto::Puesto(const Escuela& escuela, const Arranque& arranque)
+    : Proceso(
+          Instalada(escuela),
+          [&] {
+            Tizaro(arranque.opciones);
+            return 0;
+          },
+          arranque.hoy, arranque.maquina),
+      escuela_(escuela) {
+  if (arranque.entra) PasaPortada().Entra(kSupervisor, kClaveDelSupervisor);
+}
+
+Puesto& Puesto::PasaPortada() {
+  Escribe("\r\r");
+  return *this;
+}
+
+Puesto& Puesto::Entra(std::string_view usuario, std::string_view clave) {
+  Tecla(CClear).Escribe(usuario).Teclas({CEnter, CClear}).Escribe(clave).Tecla(CEnter);
+  return *this;
+}
+
+bool Puesto::EnElMenu() const {
+  const std::string pantalla = Pantalla();
+  return !Terminado() && !CursorVisible() && pantalla.find("╔") == std::string::npos;
+}
+
+void Puesto::VuelveALaBarra() {
+  constexpr int kPieDeLaBarra = 5;  // where the top of an open box lies
+  EXPECT_TRUE(EnElMenu()) << Pantalla();
+  if (Escribe(" ").Linea(kPieDeLaBarra).find("┌") != std::string::npos) Tecla(CEsc);
+}
+
+Puesto& Puesto::Menu(int comando) {
+  VuelveALaBarra();
+  Escribe(StrL(comando));
+  return *this;
+}
+
+Puesto& Puesto::SaleDelMenu() {
+  VuelveALaBarra();
+  Tecla(CEsc);
+  return *this;
+}
+
+Puesto& Puesto::Sale() {
+  SaleDelMenu().Tecla(CEsc);
+  return *this;
+}
+
+std::vector<std::string> Puesto::Trabajos() const {
+  std::error_code sinCarpeta;
+  const std::filesystem::directory_iterator archivos(escuela_ / "IMPRESOS", sinCarpeta);
+  std::vector<std::string> trabajos;
+  for (const Ruta& archivo : std::set<Ruta>(begin(archivos), end(archivos)))
+    trabajos.push_back(AUtf8(escuela_.Lee(archivo)));
+  return trabajos;
+}
+
+std::string Puesto::Impreso() const {
+  const std::vector<std::string> trabajos = Trabajos();
+  return trabajos.empty() ? "" : trabajos.back();
+}
+
+std::vector<std::string> Puesto::LineasImpresas() const {
+  const std::string impreso = Impreso();
+  std::vector<std::string> lineas;
+  for (size_t comienzo = 0; comienzo < impreso.size();) {
+    const size_t fin = std::min(impreso.find("\r\n", comienzo), impreso.size());
+    lineas.push_back(impreso.substr(comienzo, fin - comienzo));
+    comienzo = fin + 2;
+  }
+  return lineas;
+}
+
+}  // namespace tizaro
