@@ -11,7 +11,6 @@ namespace tizaro {
 namespace {
 
 constexpr int kNumerosPorSucursal = 100'000'000;
-constexpr int kUltimaSucursal = 9;
 
 // Where the postal code lies in a cheque's code line.
 constexpr int kComienzoDelCPostal = 6;
@@ -34,11 +33,11 @@ bool TCuota::PutStr(std::string& texto) {
 }
 
 std::string TNCInt::GetStr() const {
-  return FormatStr("%d-%d", valor_.Get() / kNumerosPorSucursal, valor_.Get() % kNumerosPorSucursal);
+  return FormatStr("%d-%d", valor_.Get64() / kNumerosPorSucursal, valor_.Get64() % kNumerosPorSucursal);
 }
 
 void TNCInt::Show() {
-  Dibuja(FormatStr("%04d-%08d", valor_.Get() / kNumerosPorSucursal, valor_.Get() % kNumerosPorSucursal));
+  Dibuja(FormatStr("%04d-%08d", valor_.Get64() / kNumerosPorSucursal, valor_.Get64() % kNumerosPorSucursal));
 }
 
 bool TNCInt::PutStr(std::string& texto) {
@@ -47,8 +46,8 @@ bool TNCInt::PutStr(std::string& texto) {
   const int64_t numero = AEntero(conGuion ? texto.substr(guion + 1) : texto).value_or(-1);
   const int64_t sucursal = conGuion && guion > 0 ? AEntero(texto.substr(0, guion)).value_or(-1) : 0;
   if (numero < (permiteCero_ ? 0 : 1) || numero >= kNumerosPorSucursal) return false;
-  if (sucursal < 0 || sucursal > kUltimaSucursal) return false;
-  valor_.Put(static_cast<int>(sucursal * kNumerosPorSucursal + numero));
+  if (sucursal < 0 || sucursal > ultimaSucursal_) return false;
+  valor_.Put(sucursal * kNumerosPorSucursal + numero);
   return true;
 }
 

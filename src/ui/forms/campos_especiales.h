@@ -32,9 +32,20 @@ class TNCInt : public FText {
   bool PutStr(std::string& texto) override;
   void Show() override;
 
+ protected:
+  int ultimaSucursal_ = 9;
+
  private:
   RefEntero valor_;
   bool permiteCero_;
+};
+
+// A voucher's number: the same, with a branch of up to four digits.
+class TNC : public TNCInt {
+ public:
+  TNC(Punto lugar, std::string_view titulo, int64_t& valor) : TNCInt(lugar, titulo, valor, true) {
+    ultimaSucursal_ = 9999;
+  }
 };
 
 // The first 18 digits of the code line of a cheque: bank and branch (6), postal code (4), cheque number (8).

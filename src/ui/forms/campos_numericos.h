@@ -2,6 +2,7 @@
 #pragma once
 
 #include <concepts>
+#include <cstdint>
 #include <functional>
 #include <string>
 #include <string_view>
@@ -19,16 +20,17 @@ class RefEntero {
     requires std::integral<T> || std::is_enum_v<T>
   RefEntero(T& variable)
       : variable_(&variable),
-        lee_([](const void* valor) { return static_cast<int>(*static_cast<const T*>(valor)); }),
-        escribe_([](void* valor, int nuevo) { *static_cast<T*>(valor) = static_cast<T>(nuevo); }) {}
+        lee_([](const void* valor) { return static_cast<int64_t>(*static_cast<const T*>(valor)); }),
+        escribe_([](void* valor, int64_t nuevo) { *static_cast<T*>(valor) = static_cast<T>(nuevo); }) {}
 
-  int Get() const { return lee_(variable_); }
-  void Put(int nuevo) const { escribe_(variable_, nuevo); }
+  int Get() const { return static_cast<int>(Get64()); }
+  int64_t Get64() const { return lee_(variable_); }
+  void Put(int64_t nuevo) const { escribe_(variable_, nuevo); }
 
  private:
   void* variable_;
-  int (*lee_)(const void*);
-  void (*escribe_)(void*, int);
+  int64_t (*lee_)(const void*);
+  void (*escribe_)(void*, int64_t);
 };
 
 // A number is typed from the left and shown against the right.
