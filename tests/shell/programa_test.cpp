@@ -1,0 +1,86 @@
+#include <gmock/gmock.h>
+
+#include <cstdlib>
+
+#include "shell/engpar.h"
+#include "support/puesto.h"
+#include "util/config.h"
+#include "util/master.h"
+#include "util/parametros.h"
+
+namespace tizaro {
+namespace {
+
+using testing::HasSubstr;
+
+class Programa : public testing::Test {
+ protected:
+  Programa() { CompletaInstalacion(); }
+  ~Programa() override {
+    unsetenv("TIZA94DIR");
+    unsetenv("TIZA94TMP");
+  }
+
+  Escuela escuela;
+};
+
+TEST_F(Programa, ANewSchoolConfirmsTheDateAndMustGiveItsName) {
+  remove(escuela / "Master.dat");
+  remove(escuela / "Ciclo.Lec");
+  Puesto puesto(escuela, {.entra = false});
+  EXPECT_THAT(puesto.Pantalla(), HasSubstr("V 2.50 (Año 2000 √)"));
+  EXPECT_THAT(puesto.Escribe(" ").Pantalla(), HasSubstr("La fecha actual es Lunes 16 de Marzo de 2026."));
+  EXPECT_THAT(puesto.Escribe("0\r010927\r").Pantalla(), HasSubstr("es Miércoles 1 de Setiembre de 2027."));
+  puesto.Tecla(CEnter);
+  EXPECT_THAT(puesto.Entra(kSupervisor, kClaveDelSupervisor).Tecla(CEsc).Pantalla(), HasSubstr("Archivo Maestro"));
+  puesto.Escribe("Escuela del Sol").Tecla(CSave);
+  EXPECT_EQ(puesto.Linea(1), "  Escuela del Sol                │  Ciclo Lectivo : 2027            │ 01/09/27");
+  EXPECT_EQ(puesto.Linea(25), "  Administración de Tizaros V 2.00  │  Usuario: SUPER USUARIO");
+  EXPECT_EQ(puesto.Sale().CodigoDeSalida(), 0);
+}
+
+TEST_F(Programa, EachWorkstationKeepsItsOwnSchoolYear) {
+  create_directory(escuela / "caja2");
+  setenv("TIZA94DIR", (escuela / "caja2").c_str(), 1);
+  Puesto puesto(escuela);
+  puesto.Menu(18).Escribe("2027").Tecla(CSave);
+  EXPECT_EQ(escuela.Lee("caja2/Ciclo.Lec"), "\xEB\x07");
+  EXPECT_EQ(LeeCLectivo(), kAnioDePrueba);
+}
+
+TEST_F(Programa, AFolderThatCannotBeWrittenStopsIt) {
+  for (const auto& [variable, error] : {std::pair{"TIZA94TMP", "Error en TmpPath. Imposible Continuar"},
+                                        {"TIZA94DIR", "Error en USERPATH. Imposible Continuar"}}) {
+    setenv(variable, "no-existe", 1);
+    Puesto puesto(escuela, {.entra = false});
+    EXPECT_EQ(puesto.CodigoDeSalida(), 1);
+    EXPECT_EQ(puesto.Error(), error);
+  }
+}
+
+TEST_F(Programa, TheEngineSettingsAreWrittenWhenMissingAndNeverOverwritten) {
+  EXPECT_TRUE(LeeEngPar().enRed);
+  remove(escuela / "EngPar.Dat");
+  EXPECT_FALSE(LeeEngPar().enRed);
+  const std::string comienzo("\0\0\x01\x0A\0\x14\0\x20\0\x14\0\x01\0\x02\x03G:\\", 18);
+  EXPECT_EQ(escuela.Lee("EngPar.Dat"), comienzo + std::string(164 - 18, '\0'));
+
+  escuela.Escribe("EngPar.Dat", comienzo);
+  EXPECT_THAT(Puesto(escuela, {.entra = false}).Error(), HasSubstr("EngPar.Dat"));
+  EXPECT_EQ(escuela.Lee("EngPar.Dat"), comienzo);
+}
+
+TEST_F(Programa, TheConfigurationIsSavedEvenWithoutItsLock) {
+  Puesto uno(escuela);
+  Puesto otro(escuela);
+  uno.Menu(112);
+  EXPECT_EQ(otro.Menu(112).Texto({14, 5}, 4), " ** ");
+  const std::string pantalla = otro.Escribe("n\r4\r2\r0\r1\r").Pantalla();
+  EXPECT_NE(otro.Tecla(CF8).Pantalla(), pantalla);
+  EXPECT_EQ(otro.Escribe(" ").Pantalla(), pantalla);
+  otro.Tecla(CSave);
+  EXPECT_EQ(LeeConfig(), (RConfigTipo{0, "", 'N', 4, 2, 0, 1}));
+}
+
+}  // namespace
+}  // namespace tizaro
