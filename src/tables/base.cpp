@@ -1,5 +1,6 @@
 #include "tables/base.h"
 
+#include "platform/archivos.h"
 #include "tables/catalogo.h"
 #include "tables/estado.h"
 #include "tables/todas.h"
@@ -13,13 +14,21 @@ void CierraBase() {
   Db.reset();
 }
 
+std::unique_ptr<BaseDeDatos> IniciaMotor(PxOpciones opciones) {
+  try {
+    return std::make_unique<BaseDeDatos>(CarpetaInicial(), std::move(opciones));
+  } catch (const ErrorArchivo& error) {
+    throw ErrorFatal("Error " + std::to_string(error.Codigo()) + " al inicializar ENGINE DB.\n" + error.what());
+  }
+}
+
 }  // namespace
 
 BaseAbierta::BaseAbierta(PxOpciones opciones) {
   CierraBase();
   TTablas catalogo = LeeTablas();
   CompletaCatalogo(catalogo);
-  auto base = std::make_unique<BaseDeDatos>(CarpetaInicial(), std::move(opciones));
+  std::unique_ptr<BaseDeDatos> base = IniciaMotor(std::move(opciones));
   InitTablas(catalogo, *base);
   for (TPxEstado* tabla : TodasLasTablas()) tabla->FijaCarpeta(catalogo.CarpetaDe(*catalogo.Busca(tabla->Nombre())));
   Db = std::move(base);

@@ -6,6 +6,7 @@
 #include "school/settings/materias.h"
 #include "support/puesto.h"
 #include "util/master.h"
+#include "util/texto.h"
 
 namespace tizaro {
 namespace {

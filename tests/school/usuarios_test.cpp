@@ -24,7 +24,11 @@ TEST_F(Usuarios, ANewUserLogsInWithTheWholePasswordWhichNoFileHolds) {
   Puesto puesto(escuela);
   EXPECT_THAT(puesto.Linea(25), HasSubstr("Usuario: SUPER USUARIO"));
   puesto.Menu(113).Escribe("marta\rMarta Gómez\rdiez-letra").Teclas({CSave, CEsc});
-  for (const auto& [codigo, clave] : {std::pair{"marta", "diez-let"}, {"marta", "DIEZ-LETRA"}, {"marta", ""}, {"", ""}, {kSupervisor, "diez-letra"}}) {
+  for (const auto& [codigo, clave] : {std::pair{"marta", "diez-let"},
+                                      {"marta", "DIEZ-LETRA"},
+                                      {"marta", ""},
+                                      {"", ""},
+                                      {kSupervisor, "diez-letra"}}) {
     const int beeps = puesto.Beeps();
     (puesto.EnElMenu() ? puesto.SaleDelMenu() : puesto).Entra(codigo, clave);
     EXPECT_EQ(puesto.Beeps(), beeps + 1) << codigo << " " << clave;
@@ -70,7 +74,7 @@ TEST_F(Usuarios, WithoutBothSettingsThereIsNoSupervisor) {
 TEST_F(Usuarios, ADisabledCommandIsRefusedToItsUserAlone) {
   Puesto puesto(escuela);
   puesto.Menu(113).Escribe("caja\rCajera").Tecla(CF8);
-  EXPECT_THAT(puesto.Pantalla(), HasSubstr("Usuario: caja       Nombre: Cajera"));
+  EXPECT_THAT(puesto.Pantalla(), HasSubstr("Usuario:  caja      Nombre: Cajera"));
   puesto.Escribe("113").Teclas({CEsc, CEsc, CEsc, CEsc, CEsc});
   EXPECT_EQ(User.Busca("caja")->CmdStr[0], "00113");
 

@@ -19,8 +19,8 @@ class Instalacion : public testing::Test {
   int Setup(const std::string& argumentos, const std::string& entrada = "") {
     carpeta.Escribe("entrada", entrada);
     const Ruta programa = std::filesystem::read_symlink("/proc/self/exe").replace_filename("tizaro-setup");
-    const std::string orden =
-        "cd '" + carpeta.Nombre().native() + "' && '" + programa.native() + "' " + argumentos + " <entrada >salida 2>&1";
+    const std::string orden = "cd '" + carpeta.Nombre().native() + "' && '" + programa.native() + "' " + argumentos +
+                              " <entrada >salida 2>&1";
     return WEXITSTATUS(std::system(orden.c_str()));
   }
 

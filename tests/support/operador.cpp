@@ -208,8 +208,8 @@ std::string Operador::Linea(int fila) const {
   return linea;
 }
 
-std::string Operador::Pantalla() const {
-  std::string pantalla;
+TextoDePantalla Operador::Pantalla() const {
+  TextoDePantalla pantalla;
   for (int fila = 1; fila <= kFilas; ++fila) pantalla += Linea(fila) + '\n';
   return pantalla;
 }
@@ -240,6 +240,8 @@ std::string Operador::Error() {
   errorVisto_ = terminado_;
   return AUtf8(enlace_->error.data());
 }
+
+void PrintTo(const TextoDePantalla& pantalla, std::ostream* salida) { *salida << '\n' << pantalla.c_str(); }
 
 void PrintTo(const Punto& lugar, std::ostream* salida) { *salida << '{' << lugar.x << ", " << lugar.y << '}'; }
 

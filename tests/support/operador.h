@@ -17,6 +17,10 @@ namespace tizaro {
 
 struct Enlace;
 
+// A string that a failed expectation shows as a screen, not as escaped bytes.
+struct TextoDePantalla : std::string {};
+void PrintTo(const TextoDePantalla& pantalla, std::ostream* salida);
+
 class Operador {
  public:
   Operador(const Operador&) = delete;
@@ -33,7 +37,7 @@ class Operador {
   Operador& Descansa(Milisegundos lapso);
 
   // All 25 rows, each without its trailing blanks and ended by "\n".
-  std::string Pantalla() const;
+  TextoDePantalla Pantalla() const;
   // One row without its trailing blanks.
   std::string Linea(int fila) const;
   // Exactly these cells.

@@ -2,6 +2,7 @@
 
 #include "school/users/claves.h"
 #include "tables/abm.h"
+#include "tables/browse/campo_de_busqueda.h"
 #include "ui/menu.h"
 
 namespace tizaro {
@@ -20,19 +21,10 @@ class FClave : public FKey {
   }
 };
 
-// A user's code. Leaving it empty opens the list of users.
-class TUser : public FStr {
- public:
-  using FStr::FStr;
-
-  bool PutStr(std::string& texto) override {
-    if (texto.empty()) texto = BuscaUsuario().value_or(RUserTipo{}).Codigo;
-    return !texto.empty() && FStr::PutStr(texto);
-  }
-
- private:
-  static std::optional<RUserTipo> BuscaUsuario() { return std::nullopt; }
-};
+Busqueda<RUserTipo> BusquedaDeUsuarios() {
+  return {User, RUserTipo::kClave, " Búsqueda de Usuarios "_cp, "  Codigo      Nombre del Usuario ",
+          [](const RUserTipo& usuario) { return FormatStr("  %-10s  %-30s  ", usuario.Codigo, usuario.Nombre); }};
+}
 
 // Shows a copy of the menu on which choosing a command disables it, or enables it again.
 void EditaPerfil(RUserTipo& usuario) {
@@ -40,7 +32,7 @@ void EditaPerfil(RUserTipo& usuario) {
   FillWin(U'░'_cp, kBrillante);
   const auto raya = [](int largo) { return Cadena(largo, U'─'_cp); };
   WriteStr({9, 20}, " ┌"_cp + raya(19) + " Edición de Perfiles "_cp + raya(20) + "┐ "_cp);
-  WriteStr({9, 21}, " │ Usuario: "_cp + Spc(10) + " Nombre: " + Spc(30) + "│ "_cp);
+  WriteStr({9, 21}, " │ Usuario: "_cp + Spc(10) + " Nombre: " + Spc(30) + " │ "_cp);
   WriteStr({9, 22}, " └"_cp + raya(60) + "┘ "_cp);
   WriteStr({22, 21}, usuario.Codigo, kBrillante);
   WriteStr({40, 21}, usuario.Nombre, kBrillante);
@@ -59,7 +51,8 @@ void AbmUser() {
                             .filaDelPie = 10,
                             .pie = "  ~^←~:Ant.  ~^→~:Próx.  ~F2~:Graba  ~F8~:Perfil  ~F10~:Borra  ~ESC~:Sale"_cp});
   RUserTipo& r = abm.Registro();
-  abm.Clave().Add<TUser>({2, 2}, " Código   : "_cp, r.Codigo, kLargoDeCodigo);
+  abm.Clave().Add<FBuscaTexto>({2, 2}, " Código   : "_cp, r.Codigo, kLargoDeCodigo,
+                               BuscadorDe(BusquedaDeUsuarios(), &RUserTipo::Codigo));
   abm.Datos().Add<FStr>({2, 4}, " Nombre   : ", r.Nombre, 30);
   abm.Datos().Add<FClave>({2, 6}, " Clave    : ", r.Clave, kLargoDeClave);
 
