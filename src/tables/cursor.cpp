@@ -47,6 +47,7 @@ PxStatus TCursorNew::VaA(std::string_view clave) { return ultimo_ = motor_.VaACl
 
 void TCursorNew::Acota(const void* desde, int miembrosDesde, const void* hasta, int miembrosHasta) {
   diseno_.CodificaClave(desde, indice_, miembrosDesde, fila_);
+  empezado_ = false;
   desde_ = diseno_.Limite(desde, indice_, miembrosDesde);
   hasta_ = diseno_.Limite(hasta, indice_, miembrosHasta);
 }

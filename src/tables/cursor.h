@@ -21,6 +21,7 @@ class TCursorNew {
   int NumReg = 0;
   std::string FilaBloqueada;
 
+  int Indice() const { return indice_; }
   PxCursor& Motor() { return motor_; }
 
   // Key and SKey take their key from the record, which changes only when a row is read.

@@ -55,6 +55,7 @@ void TPxEstado::Abre() { CursorDe(deBusqueda_, 0); }
 void TPxEstado::Cierra() {
   deLectura_.clear();
   deBusqueda_.clear();
+  deRecorrido_.clear();
   actual_.clear();
   bloqueada_.clear();
   orden_ = 0;
@@ -78,8 +79,15 @@ int TPxEstado::Cant() { return CursorDe(deBusqueda_, 0).Motor().Cantidad(); }
 
 int TPxEstado::NumReg() { return numReg_ = EnOrden().Motor().Numero(); }
 
+// Opening a cursor costs more than a short walk, so those of walks that have ended are used again.
+std::shared_ptr<TCursorNew> TPxEstado::CursorLibre(int indice) {
+  for (const auto& cursor : deRecorrido_)
+    if (cursor.use_count() == 1 && cursor->Indice() == indice) return cursor;
+  return deRecorrido_.emplace_back(NuevoCursor(indice));
+}
+
 std::function<bool(void*)> TPxEstado::Recorre(int indice, Cota desde, Cota hasta) {
-  std::shared_ptr<TCursorNew> cursor = NuevoCursor(indice);
+  std::shared_ptr<TCursorNew> cursor = CursorLibre(indice);
   cursor->Acota(desde.clave, desde.miembros, hasta.clave, hasta.miembros);
   return [cursor](void* registro) { return cursor->Avanza(registro); };
 }

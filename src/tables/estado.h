@@ -98,6 +98,7 @@ class TPxEstado {
 
   BaseDeDatos& Base() const;
   TCursorNew& CursorDe(Cursores& cursores, int indice);
+  std::shared_ptr<TCursorNew> CursorLibre(int indice);
   TCursorNew& EnOrden();
   TCursorNew* Ubica(const void* registro);
   bool Reescribe(const std::string& clave, const void* nuevo);
@@ -113,6 +114,7 @@ class TPxEstado {
   // One of each for an index, opened when first needed. Lee keeps its place in the first; searches use the second.
   Cursores deLectura_;
   Cursores deBusqueda_;
+  Cursores deRecorrido_;  // as many as there have been walks at one time
   int orden_ = 0;
   bool reordenada_ = false;
   int numReg_ = 0;

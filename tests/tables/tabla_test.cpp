@@ -133,6 +133,15 @@ TEST_F(Tablas, AWalkSurvivesOtherWalksAndWritesToItsRows) {
   EXPECT_THAT(Los(&RGradoTipo::Desc, Grado.Todos()), ElementsAre("VISTO"));
 }
 
+TEST(Movimientos, SortByFeeKeepingTiesInOrder) {
+  const auto ordenados = OrdenaPorCuota({{.Doc = kBeto, .Cuota = {1, 2026}, .Importe = 5},
+                                         {.Doc = kAna, .Cuota = {0, 2028}, .Importe = 4},
+                                         {.Doc = kAna, .Codigo = ccPago, .Cuota = {3, 2026}, .Importe = 2},
+                                         {.Doc = kAna, .Codigo = ccPago, .Cuota = {3, 2026}, .Importe = 3},
+                                         {.Doc = kAna, .Cuota = {3, 2026}, .Importe = 1}});
+  EXPECT_TRUE(std::ranges::is_sorted(ordenados, {}, &RCCTipo::Importe));
+}
+
 TEST_F(Tablas, FeesKeepTheirOrderAcross2028) {
   escuela.Puebla();
   const std::vector<Cuota> cuotas = {{11, 2027}, {0, 2028}, {1, 2028}, {3, 2031}};

@@ -74,5 +74,13 @@ TEST(Cuota, ShowsItsAliasWhenItHasOne) {
   CtaAlias.clear();
 }
 
+TEST(Cuota, TheLastOfAYearIsFollowedByTheNextEnrolment) {
+  Cuota cuota(28, 2027);
+  IncCuota(cuota);
+  EXPECT_EQ(cuota, Cuota(29, 2027));
+  IncCuota(cuota);
+  EXPECT_EQ(cuota, Cuota(0, 2028));
+}
+
 }  // namespace
 }  // namespace tizaro
