@@ -2,7 +2,14 @@
 
 #include <algorithm>
 
+#include "accounting/masters/bancos.h"
+#include "accounting/masters/conceptos.h"
+#include "accounting/masters/cuentas.h"
 #include "accounting/masters/empresa.h"
+#include "accounting/masters/informes.h"
+#include "accounting/masters/operaciones.h"
+#include "accounting/masters/proveedores.h"
+#include "accounting/masters/tipos_de_comprobante.h"
 #include "school/grades/grados.h"
 #include "school/settings/alias.h"
 #include "school/settings/becas.h"
@@ -34,6 +41,17 @@ constexpr Comando kComandos[] = {
     {1424, AmTexto},
     {18, Set_CLectivo},
     {311, AmCMaster},
+    {312, AbmCpro},
+    {313, AbmCOpera},
+    {314, AbmBanco},
+    {321, AbmCuenta},
+    {322, ListaCuenta},
+    {331, AbmProve},
+    {332, [] { ListaProve(OrdenDeProveedores::Numerico); }},
+    {333, [] { ListaProve(OrdenDeProveedores::Alfabetico); }},
+    {341, AbmBCodi},
+    {342, ListaBCodi},
+    {381, AbmInfo},
 };
 // clang-format on
 

@@ -90,6 +90,15 @@ void Decfecha(Fecha& fecha) {
     fecha = DelMesAnterior(anio, mes, DiasDelMes(anio, mes == 1 ? kMeses : mes - 1));
 }
 
+Fecha DiaHabil(Fecha fecha, int dias) {
+  constexpr int kDomingo = 0;
+  constexpr int kSabado = 6;
+  if (fecha == 0) return 0;
+  fecha = DiasToFecha(CantDias(fecha) + dias);
+  while (Ndia(fecha) == kSabado || Ndia(fecha) == kDomingo) Incfecha(fecha);
+  return fecha;
+}
+
 int Edad(Fecha nacimiento, Fecha fecha) {
   const bool yaCumplio = fecha % 10000 >= nacimiento % 10000;
   return GetFAnio(fecha) - GetFAnio(nacimiento) - (yaCumplio ? 0 : 1);

@@ -43,6 +43,8 @@ int RestaDias(Fecha hasta, Fecha desde);
 
 void Incfecha(Fecha& fecha);
 void Decfecha(Fecha& fecha);
+// So many calendar days later; a Saturday or a Sunday moves on to Monday. No date stays no date.
+Fecha DiaHabil(Fecha fecha, int dias = 0);
 
 // In whole years.
 int Edad(Fecha nacimiento, Fecha fecha);

@@ -1,6 +1,9 @@
 #include "tables/accounting/informes.h"
 
+#include <algorithm>
+
 #include "tables/diseno.h"
+#include "util/texto.h"
 
 namespace tizaro {
 
@@ -16,5 +19,14 @@ Tabla<RInfoTipo> Info("INFORMES", [](Diseno& t, RInfoTipo& r) {
   t.S("TIPO_FILTRO", r.TIPO_FILTRO);
   t.A("FILTRO", 30, r.FILTRO);
 });
+
+bool RInfoTipo::Incluye(std::string_view detalle, int operacion) const {
+  if (!isCheck(TODOS) && std::ranges::count(COPER, operacion) == 0) return false;
+  switch (TIPO_FILTRO) {
+    case tfExacto: return Up_String(detalle) == Up_String(FILTRO);
+    case tfIncluye: return !FILTRO.empty() && Up_String(detalle).find(Up_String(FILTRO)) != std::string::npos;
+    default: return true;
+  }
+}
 
 }  // namespace tizaro

@@ -2,6 +2,7 @@
 #pragma once
 
 #include <string>
+#include <string_view>
 
 #include "tables/tabla.h"
 #include "util/vector.h"
@@ -23,6 +24,9 @@ struct RInfoTipo {
   std::string CUENTAS_2;
   int TIPO_FILTRO = tfNinguno;  // on the voucher's detail
   std::string FILTRO;
+
+  // Whether a voucher with this detail and operation belongs in the report. The accounts are not looked at here.
+  bool Incluye(std::string_view detalle, int operacion) const;
 
   static constexpr IndiceTipo kClave{0, &RInfoTipo::NUMERO};
   bool operator==(const RInfoTipo&) const = default;
