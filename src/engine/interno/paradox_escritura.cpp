@@ -45,7 +45,7 @@ class Escritor {
     Exige(PX_set_value(tabla_, "numprimkeys", camposDeClave));
     Exige(PX_set_value(tabla_, "codepage", kPaginaDeCodigos));
     if (!estructura_.Memos().empty()) Exige(PX_set_blob_fp(tabla_, memos_));
-    for (const IdFila id : ids) EscribeFila(filas[id], filas.MemosDe(id));
+    EscribeFilas(filas, ids);
 
     const size_t kilobytes = KilobytesDeIndice(estructura_, tabla_->px_head->px_fileblocks);
     Crea(primario_, indice_, pxfFileTypPrimIndex, camposDeClave, kilobytes);
@@ -61,7 +61,7 @@ class Escritor {
       throw ErrorFatal("No se pudo armar el archivo de la tabla " + estructura_.Nombre());
   }
 
-  void Crea(Documento& documento, FILE* archivo, int clase, size_t cantidad, size_t kilobytes) {
+  void Crea(Documento& documento, ArchivoEnMemoria& archivo, int clase, size_t cantidad, size_t kilobytes) {
     // pxlib frees the fields and their names.
     auto* campos = static_cast<pxfield_t*>(std::calloc(cantidad, sizeof(pxfield_t)));
     for (size_t campo = 0; campo < cantidad; ++campo) {
@@ -69,6 +69,7 @@ class Escritor {
       campos[campo] = {strdup(estructura_.Campos()[campo].nombre.c_str()), CodigoDe(lugar.tipo), lugar.ancho, 0};
     }
     Exige(PX_create_fp(documento, campos, cantidad, archivo, clase));
+    archivo.Ataja(*documento->px_stream);
     documento->px_head->px_maxtablesize = kilobytes;
     documento->px_head->px_sortorder = 0;
     documento->px_head->px_refintegrity = 0;
@@ -76,21 +77,39 @@ class Escritor {
     Exige(PX_set_tablename(documento, nombre.substr(nombre.find_last_of("\\/") + 1).c_str()));
   }
 
-  void EscribeFila(const char* bytes, Memos memos) {
-    fila_.assign(bytes, estructura_.LargoDeFila());
+  // After each row pxlib writes the whole header again, a byte at a time, which would be nearly all the work. When it
+  // cannot reach the start of the file it gives that up with a mere complaint, except for a row that begins a block.
+  void EscribeFilas(const Filas& filas, const std::vector<IdFila>& ids) {
+    const size_t porBloque = CuantasCaben(estructura_.LargoDeFila(), kKilobytesPorBloque);
+    const auto libre = tabla_->seek;
+    std::string fila;
+    for (size_t numero = 0; numero < ids.size(); ++numero) {
+      fila.assign(filas[ids[numero]], estructura_.LargoDeFila());
+      EscribeMemos(filas.MemosDe(ids[numero]), fila);
+      const bool conCabecera = numero % porBloque == 0 || numero + 1 == ids.size();
+      tabla_->seek = conCabecera ? libre : MueveSalvoAlInicio;
+      const int resultado = PX_put_record(tabla_, fila.data());
+      tabla_->seek = libre;
+      if (!conCabecera) tabla_.HuboError();
+      Exige(resultado);
+    }
+  }
+
+  static int MueveSalvoAlInicio(pxdoc_t* tabla, pxstream_t* flujo, long posicion, int desde) {
+    return posicion == 0 && desde == SEEK_SET ? -1 : flujo->seek(tabla, flujo, posicion, desde);
+  }
+
+  void EscribeMemos(Memos memos, std::string& fila) {
     for (size_t memo = 0; memo < memos.size(); ++memo) {
       const PxEstructura::Lugar lugar = estructura_.LugarDe(estructura_.Memos()[memo]);
       std::string& texto = memos[memo];
-      if (!texto.empty())
-        Exige(PX_put_data_blob(tabla_, &fila_[lugar.inicio], lugar.ancho, texto.data(), texto.size()));
+      if (!texto.empty()) Exige(PX_put_data_blob(tabla_, &fila[lugar.inicio], lugar.ancho, texto.data(), texto.size()));
     }
-    Exige(PX_put_record(tabla_, fila_.data()));
   }
 
   const PxEstructura& estructura_;
   ArchivoEnMemoria datos_, indice_, memos_;
   Documento tabla_, primario_;
-  std::string fila_;
 };
 
 }  // namespace

@@ -151,7 +151,8 @@ class Lector {
     char* texto = nullptr;
     const int resultado = PX_get_data_blob(documento_, campo.data(), campo.size(), &contador, &leidos, &texto);
     const std::unique_ptr<char, decltype(&std::free)> liberado(texto, std::free);
-    Exige(resultado > 0 && !documento_.HuboError() && static_cast<size_t>(leidos) == largo, memos_, "un memo");
+    // pxlib answers success to some memos that it could not read.
+    Exige(resultado > 0 && texto != nullptr && static_cast<size_t>(leidos) == largo, memos_, "un memo");
     return {texto, largo};
   }
 

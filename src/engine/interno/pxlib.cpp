@@ -4,6 +4,11 @@
 #include <new>
 
 namespace tizaro::motor {
+namespace {
+
+ArchivoEnMemoria& De(void* dato) { return *static_cast<ArchivoEnMemoria*>(dato); }
+
+}  // namespace
 
 char CodigoDe(PxTipo tipo) {
   switch (tipo) {
@@ -19,28 +24,49 @@ char CodigoDe(PxTipo tipo) {
 }
 
 ArchivoEnMemoria::ArchivoEnMemoria(std::string& bytes) : bytes_(bytes) {
-  const auto lee = [](void* dato, char* destino, size_t largo) -> ssize_t {
-    auto& yo = *static_cast<ArchivoEnMemoria*>(dato);
-    const size_t leidos = yo.bytes_.copy(destino, largo, std::min(yo.posicion_, yo.bytes_.size()));
-    yo.posicion_ += leidos;
-    return leidos;
+  const cookie_io_functions_t funciones = {
+      .read = [](void* yo, char* destino, size_t largo) -> ssize_t { return De(yo).Lee(destino, largo); },
+      .write = [](void* yo, const char* origen, size_t largo) -> ssize_t { return De(yo).Escribe(origen, largo); },
+      .seek =
+          [](void* yo, off64_t* posicion, int desde) {
+            const int resultado = De(yo).Mueve(*posicion, desde);
+            *posicion = De(yo).posicion_;
+            return resultado;
+          },
   };
-  const auto escribe = [](void* dato, const char* origen, size_t largo) -> ssize_t {
-    auto& yo = *static_cast<ArchivoEnMemoria*>(dato);
-    if (yo.posicion_ + largo > yo.bytes_.size()) yo.bytes_.resize(yo.posicion_ + largo);
-    std::copy_n(origen, largo, yo.bytes_.data() + yo.posicion_);
-    yo.posicion_ += largo;
-    return largo;
-  };
-  const auto mueve = [](void* dato, off64_t* posicion, int desde) {
-    auto& yo = *static_cast<ArchivoEnMemoria*>(dato);
-    *posicion += desde == SEEK_SET ? 0 : desde == SEEK_CUR ? yo.posicion_ : yo.bytes_.size();
-    if (*posicion < 0) return -1;
-    yo.posicion_ = *posicion;
-    return 0;
-  };
-  archivo_ = fopencookie(this, "r+", {.read = lee, .write = escribe, .seek = mueve, .close = nullptr});
+  archivo_ = fopencookie(this, "r+", funciones);
   if (archivo_ == nullptr) throw std::bad_alloc();
+}
+
+void ArchivoEnMemoria::Ataja(pxstream_t& flujo) {
+  std::fflush(archivo_);
+  flujo.s.stream = this;
+  flujo.read = [](pxdoc_t*, pxstream_t* yo, size_t largo, void* bytes) { return De(yo->s.stream).Lee(bytes, largo); };
+  flujo.write = [](pxdoc_t*, pxstream_t* yo, size_t largo, void* bytes) {
+    return De(yo->s.stream).Escribe(bytes, largo);
+  };
+  flujo.seek = [](pxdoc_t*, pxstream_t* yo, long cuanto, int desde) { return De(yo->s.stream).Mueve(cuanto, desde); };
+  flujo.tell = [](pxdoc_t*, pxstream_t* yo) -> long { return De(yo->s.stream).posicion_; };
+}
+
+size_t ArchivoEnMemoria::Lee(void* destino, size_t largo) {
+  const size_t leidos = bytes_.copy(static_cast<char*>(destino), largo, std::min(posicion_, bytes_.size()));
+  posicion_ += leidos;
+  return leidos;
+}
+
+size_t ArchivoEnMemoria::Escribe(const void* origen, size_t largo) {
+  if (posicion_ + largo > bytes_.size()) bytes_.resize(posicion_ + largo);
+  std::copy_n(static_cast<const char*>(origen), largo, bytes_.data() + posicion_);
+  posicion_ += largo;
+  return largo;
+}
+
+int ArchivoEnMemoria::Mueve(int64_t distancia, int desde) {
+  const int64_t destino = distancia + (desde == SEEK_SET ? 0 : desde == SEEK_CUR ? posicion_ : bytes_.size());
+  if (destino < 0) return -1;
+  posicion_ = destino;
+  return 0;
 }
 
 Documento::Documento() {

@@ -30,7 +30,14 @@ class ArchivoEnMemoria {
 
   operator FILE*() const { return archivo_; }
 
+  // Takes stdio out of the way of a stream that pxlib has opened on this file: it seeks for every byte that it writes.
+  void Ataja(pxstream_t& flujo);
+
  private:
+  size_t Lee(void* destino, size_t largo);
+  size_t Escribe(const void* origen, size_t largo);
+  int Mueve(int64_t distancia, int desde);
+
   std::string& bytes_;
   size_t posicion_ = 0;
   FILE* archivo_;
