@@ -44,7 +44,8 @@ class BaseDeDatos {
   // Who held the lock that last stood in our way.
   const std::string& QuienBloquea() const;
 
-  // Moves what the journal holds into the table files. Not within a transaction.
+  // A checkpoint: moves what the journal holds into the table files. Not within a transaction. Unlike those that the
+  // engine makes by itself, this one throws when it fails; either way the journal keeps everything.
   void Consolida();
 
  private:

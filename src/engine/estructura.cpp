@@ -55,4 +55,9 @@ PxEstructura::PxEstructura(std::string nombre, std::vector<PxCampo> campos, std:
   exige(largoDeFila_ <= kMayorFila && largoDeClave_ <= kMayorClave);
 }
 
+bool PxEstructura::MismasFilas(const PxEstructura& otra) const {
+  const auto forma = [](Lugar lugar) { return std::pair(motor::CodigoDe(lugar.tipo), lugar.ancho); };
+  return largoDeClave_ == otra.largoDeClave_ && std::ranges::equal(lugares_, otra.lugares_, {}, forma, forma);
+}
+
 }  // namespace tizaro

@@ -33,7 +33,6 @@ class PxEstructura {
     uint16_t inicio;
     uint16_t ancho;
     PxTipo tipo;
-    bool operator==(const Lugar&) const = default;
   };
 
   // `nombre` is the path from the installation's folder, without extension and in any letter case: "COMPRAS\Header".
@@ -48,6 +47,8 @@ class PxEstructura {
   const std::vector<int>& Memos() const { return memos_; }
   size_t LargoDeFila() const { return largoDeFila_; }
   size_t LargoDeClave() const { return largoDeClave_; }
+  // Whether both store their rows and keys alike, whatever the names and the secondary indexes.
+  bool MismasFilas(const PxEstructura& otra) const;
 
  private:
   std::string nombre_;

@@ -97,8 +97,9 @@ TEST_F(Bloqueos, TableModesExcludeEachOther) {
 TEST_F(Bloqueos, ALocalEngineTakesNone) {
   Estacion local({.enRed = false});
   local.agenda.Primero();
-  EXPECT_THAT((std::vector{local.agenda.BloqueaFila(), local.agenda.BloqueaTabla(pxFL), local.base.BloqueaArchivo("A")}),
-              testing::Each(kPxSinRed));
+  EXPECT_THAT(
+      (std::vector{local.agenda.BloqueaFila(), local.agenda.BloqueaTabla(pxFL), local.base.BloqueaArchivo("A")}),
+      testing::Each(kPxSinRed));
   EXPECT_FALSE(una.agenda.FilaBloqueada());
 }
 

@@ -144,8 +144,9 @@ TEST(Caidas, WorkstationsKilledAtRandomLoseNothingConfirmed) {
   const Tubo confirmadas;
   const auto trabaja = [&](bool enRed) {
     Estacion estacion({.enRed = enRed, .limiteDelDiario = 2000});
-    while (true) confirmadas.Envia(Anota(estacion));
-    return 0;
+    // The limit keeps the pipe from filling up.
+    for (int numero = 0; numero < 5000;) confirmadas.Envia(numero = Anota(estacion));
+    return pause();
   };
 
   std::set<int> numeros;

@@ -1,31 +1,21 @@
 // The table files, as other software reads and writes them.
-extern "C" {
-#include <paradox.h>
-}
-
 #include <cstring>
 #include <random>
+#include <ranges>
 
 #include "agenda.h"
+#include "engine/interno/pxlib.h"
 #include "platform/cp437.h"
 
 namespace tizaro::agenda {
 namespace {
 
+using motor::Documento;  // a pxlib handle that frees all that it hands out
 using testing::ElementsAre;
-using Documento = std::unique_ptr<pxdoc_t, decltype(&PX_delete)>;
 
 // Where kAgenda's fields lie in a row.
 constexpr int kEnNombre = 2, kEnCuota = 14, kEnFecha = 16, kEnImporte = 20, kEnNotas = 28, kLargo = 48;
 constexpr long kDiaJulianoDelCero = 1721425;
-
-Documento Nuevo() { return {PX_new2([](pxdoc_t*, int, const char*, void*) {}, nullptr, nullptr, nullptr), PX_delete}; }
-
-std::string Tomado(char* texto, size_t largo) {
-  const std::string copia(texto, largo);
-  std::free(texto);
-  return copia;
-}
 
 Ficha LeeConPxlib(pxdoc_t* tabla, int numero) {
   char fila[kLargo];
@@ -41,9 +31,9 @@ Ficha LeeConPxlib(pxdoc_t* tabla, int numero) {
   PX_get_data_long(tabla, fila + kEnFecha, 4, &dia);
   PX_SdnToGregorian(dia + kDiaJulianoDelCero, &anio, &mes, &diaDelMes);
   PX_get_data_double(tabla, fila + kEnImporte, 8, &ficha.importe);
-  if (PX_get_data_blob(tabla, fila + kEnNotas, 20, &contador, &largo, &notas) > 0) ficha.notas = Tomado(notas, largo);
+  if (PX_get_data_blob(tabla, fila + kEnNotas, 20, &contador, &largo, &notas) > 0) ficha.notas.assign(notas, largo);
   ficha.codigo = codigo;
-  ficha.nombre = Tomado(nombre, std::strlen(nombre));
+  ficha.nombre = nombre;
   ficha.cuota = static_cast<uint16_t>(cuota);
   ficha.fecha = anio * 10000 + mes * 100 + diaDelMes;
   return ficha;
@@ -55,18 +45,18 @@ void EscribeConPxlib(const Ruta& carpeta, int kilobytes, std::vector<Ficha> fich
                               {strdup("CUOTA"), pxfShort, 2, 0},      {strdup("FECHA"), pxfDate, 4, 0},
                               {strdup("IMPORTE"), pxfCurrency, 8, 0}, {strdup("NOTAS"), pxfMemoBLOb, 20, 0}};
   auto* campos = static_cast<pxfield_t*>(std::memcpy(std::malloc(sizeof modelo), modelo, sizeof modelo));
-  const Documento tabla = Nuevo();
-  PX_create_file(tabla.get(), campos, std::size(modelo), (carpeta / "agenda.db").c_str(), pxfFileTypIndexDB);
+  Documento tabla;
+  PX_create_file(tabla, campos, std::size(modelo), (carpeta / "agenda.db").c_str(), pxfFileTypIndexDB);
   tabla->px_head->px_maxtablesize = kilobytes;
-  PX_set_value(tabla.get(), "numprimkeys", 1);
-  PX_set_blob_file(tabla.get(), (carpeta / "agenda.mb").c_str());
+  PX_set_value(tabla, "numprimkeys", 1);
+  PX_set_blob_file(tabla, (carpeta / "agenda.mb").c_str());
   for (Ficha& ficha : fichas) {
     char fila[kLargo] = {};
-    PX_put_data_short(tabla.get(), fila, 2, ficha.codigo);
-    PX_put_data_blob(tabla.get(), fila + kEnNotas, 20, ficha.notas.data(), ficha.notas.size());
-    PX_put_record(tabla.get(), fila);
+    PX_put_data_short(tabla, fila, 2, ficha.codigo);
+    PX_put_data_blob(tabla, fila + kEnNotas, 20, ficha.notas.data(), ficha.notas.size());
+    PX_put_record(tabla, fila);
   }
-  PX_close(tabla.get());
+  PX_close(tabla);
 }
 
 // What a table with blank fields reads as, with memos in the row, in shared blocks and in blocks of their own.
@@ -86,7 +76,8 @@ TEST(Paradox, AfterTheLastWorkstationLeavesPxlibReadsEverything) {
   const CarpetaTemporal carpeta;
   std::vector<Ficha> fichas;
   for (int codigo = -300; codigo < 500; ++codigo)
-    fichas.push_back({codigo, "Muñoz"_cp, 40000 + codigo, 20240229, codigo / 4.0, std::string((codigo + 300) % 97, 'x')});
+    fichas.push_back(
+        {codigo, "Muñoz"_cp, 40000 + codigo, 20240229, codigo / 4.0, std::string((codigo + 300) % 97, 'x')});
   fichas[7].notas.assign(kLargoMaximoDeMemo, '\xA4');
   fichas[8].notas.assign(2048, '\0');
   {
@@ -97,25 +88,25 @@ TEST(Paradox, AfterTheLastWorkstationLeavesPxlibReadsEverything) {
   }
   EXPECT_TRUE(LeeTodas() == fichas);
 
-  const Documento tabla = Nuevo(), indice = Nuevo();
-  ASSERT_EQ(PX_open_file(tabla.get(), (carpeta / "Agenda.DB").c_str()), 0);
+  Documento tabla, indice;
+  ASSERT_EQ(PX_open_file(tabla, (carpeta / "Agenda.DB").c_str()), 0);
   EXPECT_EQ(tabla->px_head->px_doscodepage, 437);
   EXPECT_EQ(tabla->px_head->px_primarykeyfields, 1);
-  EXPECT_STREQ(PX_get_field(tabla.get(), kImporte)->px_fname, "IMPORTE");
+  EXPECT_STREQ(PX_get_field(tabla, kImporte)->px_fname, "IMPORTE");
   EXPECT_THAT(carpeta.Lee("Agenda.DB").substr(0, 2048), testing::HasSubstr("ascii"));
   // pxlib cannot open a memo file of whole blocks, as they should be.
   ASSERT_EQ(carpeta.Lee("Agenda.MB").size() % 4096, 0);
   carpeta.Escribe("legible.MB", carpeta.Lee("Agenda.MB") + '\0');
-  PX_set_blob_file(tabla.get(), (carpeta / "legible.MB").c_str());
-  ASSERT_EQ(PX_get_num_records(tabla.get()), fichas.size());
-  for (size_t numero = 0; numero < fichas.size(); ++numero) ASSERT_EQ(LeeConPxlib(tabla.get(), numero), fichas[numero]);
+  PX_set_blob_file(tabla, (carpeta / "legible.MB").c_str());
+  ASSERT_EQ(PX_get_num_records(tabla), fichas.size());
+  for (size_t numero = 0; numero < fichas.size(); ++numero) ASSERT_EQ(LeeConPxlib(tabla, numero), fichas[numero]);
 
   // The index has the first key of each block, and 341 rows fit in one.
-  ASSERT_EQ(PX_open_file(indice.get(), (carpeta / "Agenda.PX").c_str()), 0);
-  std::vector<short> primeras(PX_get_num_records(indice.get()));
+  ASSERT_EQ(PX_open_file(indice, (carpeta / "Agenda.PX").c_str()), 0);
+  std::vector<short> primeras(PX_get_num_records(indice));
   for (size_t numero = 0; numero < primeras.size(); ++numero) {
     char entrada[8];
-    PX_get_data_short(indice.get(), PX_get_record(indice.get(), numero, entrada), 2, &primeras[numero]);
+    PX_get_data_short(indice, PX_get_record(indice, numero, entrada), 2, &primeras[numero]);
   }
   EXPECT_THAT(primeras, ElementsAre(-300, 41, 382));
 }
@@ -123,7 +114,8 @@ TEST(Paradox, AfterTheLastWorkstationLeavesPxlibReadsEverything) {
 TEST(Paradox, AWideTableKeepsMemosOfEveryAwkwardLength) {
   const CarpetaTemporal carpeta;
   std::vector<PxCampo> campos = {{"LARGO", PxTipo::Numero}, {"UNO", PxTipo::Memo, 1}, {"OTRO", PxTipo::Memo, 240}};
-  while (campos.size() < 255) campos.push_back({"UN_NOMBRE_BIEN_LARGO_" + std::to_string(campos.size()), PxTipo::Texto, 5});
+  while (campos.size() < 255)
+    campos.push_back({"UN_NOMBRE_BIEN_LARGO_" + std::to_string(campos.size()), PxTipo::Texto, 5});
   const PxEstructura ancha("ANCHA", campos, {{0}});
   std::vector<int> largos;
   for (const int borde : {10, 240, 2048, 4090, 8186})

@@ -1,6 +1,5 @@
 #include "engine/interno/motor.h"
 
-#include <algorithm>
 #include <cassert>
 
 #include "engine/interno/bytes.h"
@@ -21,13 +20,6 @@ std::string Canonico(std::string_view ruta) {
     if (letra == '/' && &letra != canonico.data()) letra = '\\';
   }
   return canonico;
-}
-
-bool MismasFilas(const PxEstructura& una, const PxEstructura& otra) {
-  if (una.Campos().size() != otra.Campos().size() || una.LargoDeClave() != otra.LargoDeClave()) return false;
-  for (size_t campo = 0; campo < una.Campos().size(); ++campo)
-    if (una.LugarDe(campo) != otra.LugarDe(campo)) return false;
-  return true;
 }
 
 }  // namespace
@@ -69,7 +61,7 @@ PxStatus Motor::AbreTabla(const PxEstructura& estructura, Tabla*& tabla) {
   const std::string nombre = Canonico(estructura.Nombre());
   if (!carpeta_.Existe(estructura.Nombre())) return kPxTablaInexistente;
   if (const auto conocida = tablas_.find(nombre);
-      conocida != tablas_.end() && !MismasFilas(conocida->second.Estructura(), estructura))
+      conocida != tablas_.end() && !estructura.MismasFilas(conocida->second.Estructura()))
     throw ErrorFatal("La tabla " + nombre + " ya fue abierta con otros campos");
 
   tabla = &tablas_.try_emplace(nombre, nombre, estructura).first->second;

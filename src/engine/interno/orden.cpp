@@ -22,7 +22,8 @@ constexpr int PesoAlfabetico(int byte) {
 
   const char letra = static_cast<char>(byte);
   if (letra == U'ñ'_cp || letra == U'Ñ'_cp) return 'N' + 1;
-  if (const size_t lugar = kConAcento.find(letra); lugar != std::string_view::npos) byte = kSinAcento[lugar];
+  for (size_t lugar = 0; lugar < kConAcento.size(); ++lugar)
+    if (kConAcento[lugar] == letra) byte = kSinAcento[lugar];
   if (byte >= 'a' && byte <= 'z') byte += 'A' - 'a';
   // What follows N moves one place up, into the room left by the lower case.
   return byte > 'N' && byte < 'a' ? byte + 1 : byte;

@@ -1,5 +1,4 @@
 #include <algorithm>
-#include <cstdlib>
 #include <optional>
 
 #include "engine/interno/bytes.h"
@@ -64,15 +63,6 @@ std::vector<PxCampo> CamposDe(const Leido& datos) {
     nombre = fin + 1;
   }
   return campos;
-}
-
-bool MismaForma(const PxEstructura& una, const PxEstructura& otra) {
-  if (una.Campos().size() != otra.Campos().size() || una.LargoDeClave() != otra.LargoDeClave()) return false;
-  for (size_t campo = 0; campo < una.Campos().size(); ++campo) {
-    const PxEstructura::Lugar uno = una.LugarDe(campo), otro = otra.LugarDe(campo);
-    if (uno.ancho != otro.ancho || CodigoDe(uno.tipo) != CodigoDe(otro.tipo)) return false;
-  }
-  return true;
 }
 
 // Reads a table whose header was checked, checking each block and memo before it is used.
@@ -150,10 +140,11 @@ class Lector {
     int contador = 0, leidos = 0;
     char* texto = nullptr;
     const int resultado = PX_get_data_blob(documento_, campo.data(), campo.size(), &contador, &leidos, &texto);
-    const std::unique_ptr<char, decltype(&std::free)> liberado(texto, std::free);
     // pxlib answers success to some memos that it could not read.
     Exige(resultado > 0 && texto != nullptr && static_cast<size_t>(leidos) == largo, memos_, "un memo");
-    return {texto, largo};
+    std::string memo(texto, largo);
+    documento_->free(documento_, texto);
+    return memo;
   }
 
   // A place is a block and, in its low byte, an entry of the block's directory, unless the memo has blocks of its own.
@@ -206,7 +197,7 @@ PxEstructura EstructuraDeParadox(const std::string& nombre, const Leido& datos) 
 }
 
 std::shared_ptr<Filas> FilasDeParadox(const PxEstructura& estructura, Leido datos, Leido memos) {
-  if (!MismaForma(estructura, EstructuraDeParadox(estructura.Nombre(), datos)))
+  if (!estructura.MismasFilas(EstructuraDeParadox(estructura.Nombre(), datos)))
     throw ErrorDeDatos(datos.ruta, "sus campos no son los de la tabla");
   return Lector(estructura, std::move(datos), std::move(memos)).Lee();
 }

@@ -1,6 +1,7 @@
 #include "engine/interno/pxlib.h"
 
 #include <algorithm>
+#include <cstdlib>
 #include <new>
 
 namespace tizaro::motor {
@@ -70,11 +71,33 @@ int ArchivoEnMemoria::Mueve(int64_t distancia, int desde) {
 }
 
 Documento::Documento() {
-  const auto anota = [](pxdoc_t*, int gravedad, const char*, void* error) {
-    if (gravedad != PX_Warning) *static_cast<bool*>(error) = true;
+  const auto anota = [](pxdoc_t*, int gravedad, const char*, void* yo) {
+    if (gravedad != PX_Warning) static_cast<Documento*>(yo)->error_ = true;
   };
-  documento_ = PX_new3(anota, nullptr, nullptr, nullptr, &error_);
+  const auto pide = [](pxdoc_t* documento, size_t largo, const char* motivo) {
+    return Pide(documento, nullptr, largo, motivo);
+  };
+  documento_ = PX_new3(anota, pide, Pide, Libera, this);
   if (documento_ == nullptr) throw std::bad_alloc();
+}
+
+Documento::~Documento() {
+  PX_delete(documento_);
+  for (void* memoria : pedida_) std::free(memoria);
+}
+
+void* Documento::Pide(pxdoc_t* documento, void* anterior, size_t largo, const char* /*motivo*/) {
+  // The handle itself is asked for without one.
+  auto* yo = documento == nullptr ? nullptr : static_cast<Documento*>(PX_get_opaque(documento));
+  if (yo != nullptr) yo->pedida_.erase(anterior);
+  void* memoria = std::realloc(anterior, largo);
+  if (yo != nullptr) yo->pedida_.insert(memoria);
+  return memoria;
+}
+
+void Documento::Libera(pxdoc_t* documento, void* memoria) {
+  static_cast<Documento*>(PX_get_opaque(documento))->pedida_.erase(memoria);
+  std::free(memoria);
 }
 
 }  // namespace tizaro::motor

@@ -7,6 +7,7 @@ extern "C" {
 
 #include <cstdio>
 #include <string>
+#include <unordered_set>
 #include <utility>
 
 #include "engine/estructura.h"
@@ -48,7 +49,7 @@ class Documento {
  public:
   Documento();
   Documento(const Documento&) = delete;
-  ~Documento() { PX_delete(documento_); }
+  ~Documento();
 
   operator pxdoc_t*() const { return documento_; }
   pxdoc_t* operator->() const { return documento_; }
@@ -57,7 +58,11 @@ class Documento {
   bool HuboError() { return std::exchange(error_, false); }
 
  private:
+  static void* Pide(pxdoc_t* documento, void* anterior, size_t largo, const char* motivo);
+  static void Libera(pxdoc_t* documento, void* memoria);
+
   bool error_ = false;
+  std::unordered_set<void*> pedida_;  // pxlib leaves some of its memory behind
   pxdoc_t* documento_;
 };
 
