@@ -34,7 +34,7 @@ class Explorador {
     while (!filas_.empty()) {
       Muestra();
       const char tecla = ReadChar();
-      if (tecla == CEsc) return false;
+      if (tecla == CEsc || (tecla == CSave && busqueda_.saleConF2)) return false;
       if (tecla == CEnter && Elige()) return true;
       Mueve(tecla);
     }

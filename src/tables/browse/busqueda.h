@@ -20,6 +20,7 @@ struct TBuscaGral {
   int ancho;
   std::function<std::string()> linea;
   std::function<bool()> alElegir;  // true closes the window
+  bool saleConF2 = false;          // as with ESC
 
   // True when `registro` holds the row chosen.
   bool Run() const;
@@ -37,6 +38,7 @@ struct Busqueda {
   // The window is as wide as the line of an empty record.
   std::function<std::string(const R&)> linea;
   // When given, Enter runs this on the row and the window stays open, showing the row as it is stored afterwards.
+  // F2 then closes it, as ESC does.
   std::function<void(R&)> alElegir = nullptr;
 
   // Opens at the first row at or after the key of `desde`. The row chosen, as just read; nothing after ESC or when the
@@ -53,7 +55,8 @@ struct Busqueda {
                              [&] {
                                if (alElegir) alElegir(registro);
                                return !alElegir;
-                             }};
+                             },
+                             alElegir != nullptr};
     if (!ventana.Run()) return std::nullopt;
     return registro;
   }

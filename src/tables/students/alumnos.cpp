@@ -205,9 +205,9 @@ bool IxAlEstado::Borra(const TAlumno& alumno) {
   return true;
 }
 
-Candado IxAlEstado::LockReg(TAlumno& alumno) {
+Candado IxAlEstado::LockReg(TAlumno& alumno, LecturaDeAlumno lectura) {
   Candado candado = AlumH.LockReg(alumno);
-  Relee(alumno);
+  Carga(alumno, alumno.Doc, lectura);
   return candado;
 }
 

@@ -56,8 +56,8 @@ class IxAlEstado {
   bool Refo(const TAlumno& viejo, const TAlumno& nuevo);
   bool Borra(const TAlumno& alumno);
 
-  // Locks the student and then reads it whole into `alumno`.
-  Candado LockReg(TAlumno& alumno);
+  // Locks the student and then reads it afresh into `alumno`.
+  Candado LockReg(TAlumno& alumno, LecturaDeAlumno lectura = {});
 
   // Steps to and fro in the current order; the key of the last two orders comes from the student's block of the year.
   bool Lee(TAlumno& alumno, IxLectura modo, LecturaDeAlumno lectura = {});

@@ -1,0 +1,33 @@
+#include "school/families/marca_de_familias.h"
+
+#include "tables/browse/busqueda.h"
+#include "tables/students/familias.h"
+#include "ui/ventanas.h"
+#include "util/texto.h"
+
+namespace tizaro {
+namespace {
+
+std::string LineaDeFamilia(const RFliaTipo& familia) {
+  return FormatStr("  %-5d %-40s %c  ", familia.Numero, familia.ResponsableNombre(), familia.Marca);
+}
+
+void InvierteMarca(RFliaTipo& familia) {
+  const Candado candado = Flia.LockReg(familia);
+  familia.Marca = isCheck(familia.Marca) ? ' ' : 'X';
+  if (!candado || !Flia.Refo(familia)) Beep();
+}
+
+}  // namespace
+
+void MarcaFlia() {
+  const Busqueda<RFliaTipo> familias{.tabla = Flia,
+                                     .indice = FliaNumero,
+                                     .titulo = " Selección de Familias para el Informe "_cp,
+                                     .encabezado = " Número Nombre del Responsable                Marca"_cp,
+                                     .linea = LineaDeFamilia,
+                                     .alElegir = InvierteMarca};
+  familias.Elige();
+}
+
+}  // namespace tizaro
