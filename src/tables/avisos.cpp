@@ -1,6 +1,7 @@
 #include "tables/avisos.h"
 
 #include "ui/mensajes.h"
+#include "ui/teclas.h"
 
 namespace tizaro {
 
@@ -9,5 +10,13 @@ void MarcaBloqueo(bool bloqueado) {
 }
 
 void AvisaQueNoSeGrabo() { Mensaje(kAtencion, "Imposible de Grabar !!!!!"); }
+
+void AvisaEnVentana(Rect lugar, std::string_view texto, std::string_view pie) {
+  const Ventana ventana(lugar);
+  WriteCStr({1, 2}, texto);
+  WriteCStr({1, 4}, pie);
+  Beep();
+  EsperaUnaDe({CEsc});
+}
 
 }  // namespace tizaro

@@ -1,6 +1,10 @@
 // What every screen that writes tells the user in the same way.
 #pragma once
 
+#include <string_view>
+
+#include "platform/imagen.h"
+
 namespace tizaro {
 
 inline constexpr const char* kAtencion = " ATENCION !! ";
@@ -10,5 +14,9 @@ void MarcaBloqueo(bool bloqueado);
 
 // After a write that was refused and changed nothing.
 void AvisaQueNoSeGrabo();
+
+// Why something is refused, in a window of its own place and size, with the error tone. Waits for ESC.
+void AvisaEnVentana(Rect lugar, std::string_view texto,
+                    std::string_view pie = "                        Presione ~ESC~.");
 
 }  // namespace tizaro

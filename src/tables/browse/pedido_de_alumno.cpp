@@ -24,8 +24,8 @@ PedidoDeAlumno::PedidoDeAlumno(FormaDePedido forma)
       campoDeLegajo_(forma_.legajo, " Nivel-Legajo    : ", nivel_, legajo_) {}
 
 std::optional<TAlumno> PedidoDeAlumno::Pide() {
-  while (true) {
-    Limpia();
+  for (bool limpia = true;;) {
+    if (std::exchange(limpia, true)) Limpia();
     const char tecla = EditaClave();
     if (tecla == CEsc) return std::nullopt;
     if (tecla == CBusca) {
@@ -37,7 +37,9 @@ std::optional<TAlumno> PedidoDeAlumno::Pide() {
       Muestra(*alumno);
       return alumno;
     }
-    if (accion == acciones_.end()) Beep();
+    if (accion != acciones_.end()) continue;
+    Beep();
+    limpia = !forma_.conservaClave;
   }
 }
 

@@ -19,8 +19,9 @@ struct FormaDePedido {
   bool conGrado = false;        // the name is followed by the grade and its teacher, and takes the rest of the row
   int filaDeAyuda = 0;          // the screen writes its own key help there once it has a student
   std::string ayuda = "             ~F6~: Cambia Clave de Entrada          ~ESC~: Sale           ";
-  bool porLegajo = false;   // what is asked first; the user's choice then lasts
-  bool exigeNivel = false;  // one who is not in the current school year counts as not found
+  bool porLegajo = false;      // what is asked first; the user's choice then lasts
+  bool exigeNivel = false;     // one who is not in the current school year counts as not found
+  bool conservaClave = false;  // a key that finds nobody stays in its field, to be corrected
 };
 
 //   PedidoDeAlumno pedido({.legajo = {2, 5}, .marca = Punto{59, 2}, .nombre = Punto{21, 8}, .filaDeAyuda = 19});
