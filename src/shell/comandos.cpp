@@ -10,6 +10,14 @@
 #include "accounting/masters/operaciones.h"
 #include "accounting/masters/proveedores.h"
 #include "accounting/masters/tipos_de_comprobante.h"
+#include "fees/billing/grabacion.h"
+#include "fees/billing/impresion_de_liquidacion.h"
+#include "fees/billing/inscripcion.h"
+#include "fees/billing/liquidacion.h"
+#include "fees/billing/lista_de_aranceles.h"
+#include "fees/billing/recibos_de_alumno.h"
+#include "fees/billing/tablas_de_cuotas.h"
+#include "fees/reports/resumen_de_cuenta.h"
 #include "school/grades/grados.h"
 #include "school/settings/alias.h"
 #include "school/settings/becas.h"
@@ -35,10 +43,22 @@ constexpr Comando kComandos[] = {
     {1412, AmCodigo},
     {1413, AmMateria},
     {1414, AmBeca},
+    {1415, AmArancel},
+    {1416, AmVcto},
     {1417, AmLuPago},
     {1418, AmCtaAlias},
     {1419, ListaGrado},
     {1424, AmTexto},
+    {143, Liquidacion},
+    {1441, [] { ImpresionxFlia(TipoDeImpresion::Recibos); }},
+    {1442, [] { ImpresionxNivel(TipoDeImpresion::Recibos); }},
+    {1443, [] { ImpresionxFlia(TipoDeImpresion::Listado); }},
+    {1444, [] { ImpresionxNivel(TipoDeImpresion::Listado); }},
+    {145, Grabacion},
+    {147, Confi_Inscri},
+    {151, ImprexLegajo},
+    {1711, Resumen_Cuenta},
+    {1736, Lista_Aranceles},
     {18, Set_CLectivo},
     {311, AmCMaster},
     {312, AbmCpro},

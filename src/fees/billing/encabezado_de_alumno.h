@@ -11,7 +11,8 @@ inline constexpr int kFilaDeTeclas = 19;
 inline FormaDePedido EncabezadoDeAlumno(int filaDeRegla) {
   WriteStr({2, 8}, " Apellido y Nom. : ");
   Regla(filaDeRegla);
-  return {.legajo = {2, 5}, .marca = Punto{59, 2}, .nombre = Punto{21, 8}, .filaDeAyuda = kFilaDeTeclas, .porLegajo = true};
+  return {
+      .legajo = {2, 5}, .marca = Punto{59, 2}, .nombre = Punto{21, 8}, .filaDeAyuda = kFilaDeTeclas, .porLegajo = true};
 }
 
 // Puts the form's key help in place of the question's.

@@ -9,7 +9,6 @@
 #include "ui/impresion/listado.h"
 #include "util/config.h"
 
-
 namespace tizaro {
 namespace {
 
@@ -91,7 +90,8 @@ void ListaPorNivel(Recorrido<Liquidado> liquidados, Cuota cuota, int nivel) {
 void ListaPorFamilia(Recorrido<Liquidado> liquidados, Cuota cuota) {
   Listado listado({.encabezado = [&](int) {
     Println(Titulo(cuota));
-    EntreRayas(kAncho, {FormatStr("Flia. Niv.%s%s      Total x Flia.", kColumnasDeAlumno, TitulosDeVencimientos(cuota, 1))});
+    EntreRayas(kAncho,
+               {FormatStr("Flia. Niv.%s%s      Total x Flia.", kColumnasDeAlumno, TitulosDeVencimientos(cuota, 1))});
   }});
   double total = 0;
   double deLaFamilia = 0;

@@ -40,7 +40,9 @@ bool InParametros(Parametros& parametros) {
   Form form;
   const auto pideCuota = [&](int fila, std::string_view titulo, CuotaEscrita& cuota) {
     form.Add<FByte>({2, fila}, titulo, cuota.nro, 0, 14);
-    form.Add<FByte>({30, fila}, " / ", cuota.anio, 0, 99).Valida([](int anio) { return AnioDeCuota(anio).has_value(); });
+    form.Add<FByte>({30, fila}, " / ", cuota.anio, 0, 99).Valida([](int anio) {
+      return AnioDeCuota(anio).has_value();
+    });
   };
   pideCuota(2, " Desde Cuota Número     : "_cp, parametros.DCuota);
   pideCuota(4, " Hasta Cuota Número     : "_cp, parametros.HCuota);
@@ -68,7 +70,8 @@ std::vector<Fila> FilasDe(Cuota cuota) {
 void Encabezamiento(const Parametros& parametros, int hoja) {
   const std::string punteada = parametros.Punteada();
   Print(PicaOn + CondOn + (Largo(punteada) > kColumnasEnPica ? EliteOn : ""));
-  Println(LineaDeTitulo("LISTADO DE MATERIAS Y ARANCELES --  %-32s                    --  %s  --  Hoja Nro.: %2s", hoja));
+  Println(
+      LineaDeTitulo("LISTADO DE MATERIAS Y ARANCELES --  %-32s                    --  %s  --  Hoja Nro.: %2s", hoja));
   Println(punteada);
   Print("Cuota ");
   for (int nivel = parametros.DNivel; nivel <= parametros.HNivel; ++nivel)
@@ -84,7 +87,8 @@ void Imprime(Listado& listado, Cuota cuota, const Parametros& parametros) {
     if (primera && !otraHoja) listado.Sigue(parametros.Punteada());
     std::string linea = primera ? MCuota(cuota) : Spc(kAnchoDeCuota);
     for (int nivel = parametros.DNivel; nivel <= parametros.HNivel; ++nivel)
-      linea += " | " + UsingS(fila[nivel].nombre, kLargoDeConcepto) + Using0(fila[nivel].importe, 12, RConfig.Decimales);
+      linea +=
+          " | " + UsingS(fila[nivel].nombre, kLargoDeConcepto) + Using0(fila[nivel].importe, 12, RConfig.Decimales);
     listado.Sigue(linea);
     primera = false;
   }

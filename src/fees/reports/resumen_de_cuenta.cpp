@@ -45,7 +45,8 @@ void Encabezamiento(const TAlumno& alumno, bool deFamilia) {
   if (deFamilia) {
     Print(PicaOn + CondOn);
     EntreRayas(kAnchoDeFamilia, {"Familia: " + StrL(alumno.NFlia, 4),
-                                 "  Fecha   Concepto                  Nro.Comprobante Alumno                                 Debe         Haber         Saldo"});
+                                 "  Fecha   Concepto                  Nro.Comprobante Alumno                           "
+                                 "      Debe         Haber         Saldo"});
   } else {
     EntreRayas(kAnchoDeAlumno,
                {FormatStr("Alumno : %s, Legajo Nro. %d, %s.", alumno.Nombre, alumno.Info().Legajo,
