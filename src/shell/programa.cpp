@@ -18,6 +18,7 @@
 #include "tables/students/familias.h"
 #include "tables/students/grados.h"
 #include "tables/students/promesas.h"
+#include "ui/mensajes.h"
 #include "ui/menu.h"
 #include "util/carpetas.h"
 #include "util/config.h"
@@ -61,6 +62,15 @@ void AbreArchivos() {
   MuestraEscuela();
 }
 
+// If this fails the journal still holds everything, but the office should hear of a full disk.
+void CierraArchivos() {
+  IntentaConArchivos([] {
+    const Ventana aviso = ShowActual();
+    Refresca();
+    Db->Consolida();
+  });
+}
+
 void AtiendeMenu() {
   TMenuBar barra(LoadMenu());
   if (!GetUsuario(barra.Menu())) return;
@@ -86,6 +96,7 @@ void Tizaro(std::string_view opciones) {
 
   Saluda();
   AtiendeMenu();
+  CierraArchivos();
   Despide();
 }
 

@@ -103,8 +103,14 @@ class Abm final : public CicloDeAbm {
   // `tabla` is a Tabla<R>, or anything with the same Lee, LockReg, Graba, Refo and Borra.
   Abm(auto& tabla, PantallaDeAbm pantalla)
       : CicloDeAbm(std::move(pantalla)),
-        Graba([&tabla](const R& nuevo) { return tabla.Graba(nuevo); }),
-        Refo([&tabla](const R& viejo, const R& nuevo) { return tabla.Refo(viejo, nuevo); }),
+        Graba([&tabla](const R& nuevo) {
+          const Ventana aviso = ShowActual();
+          return tabla.Graba(nuevo);
+        }),
+        Refo([&tabla](const R& viejo, const R& nuevo) {
+          const Ventana aviso = ShowActual();
+          return tabla.Refo(viejo, nuevo);
+        }),
         Borra([&tabla](const R& viejo) { return tabla.Borra(viejo); }),
         lee_([&tabla](R& registro, IxLectura modo) { return tabla.Lee(registro, modo); }),
         bloquea_([&tabla](R& registro) { return tabla.LockReg(registro); }) {}
