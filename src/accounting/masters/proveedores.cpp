@@ -10,7 +10,7 @@ namespace {
 void EncabezaProveedores(int hoja) {
   Println(PicaOn + CondOff + LineaDeTitulo("LISTADO DE PROVEEDORES - %-31s- %s - Hoja: %2d", hoja, RCMaster));
   Print(CondOn);
-  EntreRayas(136, {std::string("Número Nombre/Razón Social             Dirección                       "_cp) +
+  EntreRayas(136, {"Número Nombre/Razón Social             Dirección                       "
                    "C.P. Localidad             Teléfonos             C.U.I.T."_cp});
 }
 
