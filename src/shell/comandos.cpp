@@ -19,6 +19,7 @@
 #include "fees/billing/tablas_de_cuotas.h"
 #include "fees/reports/resumen_de_cuenta.h"
 #include "school/grades/grados.h"
+#include "school/office/citas.h"
 #include "school/settings/alias.h"
 #include "school/settings/becas.h"
 #include "school/settings/ciclo_lectivo.h"
@@ -60,6 +61,7 @@ constexpr Comando kComandos[] = {
     {1711, Resumen_Cuenta},
     {1736, Lista_Aranceles},
     {18, Set_CLectivo},
+    {221, AbmCitas},
     {311, AmCMaster},
     {312, AbmCpro},
     {313, AbmCOpera},
