@@ -16,6 +16,7 @@
 #include "ui/lista.h"
 #include "ui/mensajes.h"
 #include "util/master.h"
+#include "util/nombres.h"
 #include "util/numeros.h"
 
 namespace tizaro {
