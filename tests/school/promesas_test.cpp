@@ -99,7 +99,7 @@ TEST_F(Promesas, AFamilyMissingOrUnderReviewElsewhereIsRefused) {
   EXPECT_THAT(otro.Menu(135).Escribe("1\r").Pantalla(), HasSubstr("Registro bloqueado por SECRETARIA"));
   EXPECT_EQ(otro.Texto({5, 4}, 4), " ** ");
   // The number stays in its field, to be corrected.
-  EXPECT_THAT(otro.Escribe("9\r").Linea(5), HasSubstr("No existe ficha de esta Familia !"));
+  EXPECT_THAT(otro.Tecla(CEsc).Escribe("9\r").Linea(5), HasSubstr("No existe ficha de esta Familia !"));
   EXPECT_EQ(otro.Texto({5, 4}, 4), "    ");
   EXPECT_THAT(otro.Escribe("2\r").Linea(5), HasSubstr("Padre: CASTRO JUAN"));
 }
