@@ -27,6 +27,7 @@
 #include "school/settings/maestro.h"
 #include "school/settings/materias.h"
 #include "school/settings/nombres_de_codigos.h"
+#include "school/staff/docentes.h"
 #include "school/users/ingreso.h"
 #include "school/users/usuarios.h"
 #include "shell/configuracion.h"
@@ -64,6 +65,7 @@ constexpr Comando kComandos[] = {
     {1736, Lista_Aranceles},
     {18, Set_CLectivo},
     {221, AbmCitas},
+    {261, AbmDocen},
     {311, AmCMaster},
     {312, AbmCpro},
     {313, AbmCOpera},
