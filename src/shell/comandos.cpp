@@ -27,6 +27,7 @@
 #include "school/settings/maestro.h"
 #include "school/settings/materias.h"
 #include "school/settings/nombres_de_codigos.h"
+#include "school/staff/cargos.h"
 #include "school/staff/docentes.h"
 #include "school/users/ingreso.h"
 #include "school/users/usuarios.h"
@@ -66,6 +67,7 @@ constexpr Comando kComandos[] = {
     {18, Set_CLectivo},
     {221, AbmCitas},
     {261, AbmDocen},
+    {262, AbmCargo},
     {311, AmCMaster},
     {312, AbmCpro},
     {313, AbmCOpera},
