@@ -19,6 +19,7 @@
 #include "fees/billing/tablas_de_cuotas.h"
 #include "fees/reports/resumen_de_cuenta.h"
 #include "school/grades/grados.h"
+#include "school/health/vacunas.h"
 #include "school/office/citas.h"
 #include "school/office/promesas.h"
 #include "school/settings/alias.h"
@@ -66,6 +67,8 @@ constexpr Comando kComandos[] = {
     {1736, Lista_Aranceles},
     {18, Set_CLectivo},
     {221, AbmCitas},
+    {241, AmVacunas},
+    {242, AbmAlumVac},
     {261, AbmDocen},
     {262, AbmCargo},
     {311, AmCMaster},
