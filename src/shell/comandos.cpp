@@ -19,6 +19,7 @@
 #include "fees/billing/tablas_de_cuotas.h"
 #include "fees/reports/resumen_de_cuenta.h"
 #include "school/grades/grados.h"
+#include "school/health/requisitos.h"
 #include "school/health/vacunas.h"
 #include "school/office/citas.h"
 #include "school/office/promesas.h"
@@ -69,6 +70,8 @@ constexpr Comando kComandos[] = {
     {221, AbmCitas},
     {241, AmVacunas},
     {242, AbmAlumVac},
+    {251, AmRequeri},
+    {252, AbmAlumReq},
     {261, AbmDocen},
     {262, AbmCargo},
     {311, AmCMaster},

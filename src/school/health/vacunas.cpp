@@ -4,10 +4,8 @@
 #include <optional>
 
 #include "school/health/catalogo.h"
-#include "tables/avisos.h"
-#include "tables/browse/pedido_de_alumno.h"
+#include "school/health/ficha_de_alumno.h"
 #include "tables/pantalla_de_parametros.h"
-#include "tables/students/alumnos.h"
 #include "tables/students/vacunas.h"
 #include "util/globales.h"
 #include "util/master.h"
@@ -16,9 +14,6 @@ namespace tizaro {
 namespace {
 
 constexpr int kPaginas = MaxVacunas / 2;
-constexpr int kFilaDeAyuda = 19;
-constexpr const char* kAyudaDeLaFicha =
-    "     ~F2~:Graba     ~F10~:Borra    ~PgUp, PgDn~: Cambia Página    ~ESC~:Sale"_cp;
 
 struct Celda {
   Vector<Fecha, 1, MaxDosis> Dosis;
@@ -42,7 +37,6 @@ Ficha LeeFicha(DocTipo documento) {
 
 // A row is kept only while it has a dose or the complete mark, and its vaccine is still in the catalogue.
 void GrabaFicha(DocTipo documento, const Ficha& ficha, const std::vector<TVacunasRec>& vacunas, bool borra) {
-  const Ventana aviso = ShowActual();
   Transaccion transaccion(*Db);
   for (int vacuna = 1; vacuna <= MaxVacunas; ++vacuna) {
     for (int nivel = 1; nivel <= kNiveles; ++nivel) {
@@ -118,46 +112,13 @@ void AbmAlumVac() {
   Ficha ficha{};
   Form form;
   ArmaFicha(form, ficha, vacunas);
-  PedidoDeAlumno pedido({.nombre = Punto{3, 4}, .conGrado = true, .filaDeAyuda = kFilaDeAyuda});
-
-  for (;;) {
-    ficha = {};
-    form.SetPagina(1);
-    form.Show();
-    std::optional<TAlumno> alumno = pedido.Pide();
-    if (!alumno) break;
-    BorraFila(kFilaDeAyuda);
-    WriteCStr({1, kFilaDeAyuda}, kAyudaDeLaFicha);
-    const Candado candado = Alumno.LockReg(*alumno);
-    MarcaBloqueo(!candado);
-    if (!candado) ShowLock(candado.Usuario());
-    ficha = LeeFicha(alumno->Doc);
-    form.SetPagina(1);
-    form.Show();
-    for (bool sigue = true; sigue;) {
-      switch (form.Edit()) {
-        case CEsc: sigue = false; break;
-        case CSave:
-          if (!candado) {
-            Beep();
-            break;
-          }
-          GrabaFicha(alumno->Doc, ficha, vacunas, false);
-          sigue = false;
-          break;
-        case CBorra:
-          if (!candado) {
-            Beep();
-            break;
-          }
-          if (!MensajeConf(kAtencion, "Confirma el borrado de las Vacunas.")) break;
-          GrabaFicha(alumno->Doc, ficha, vacunas, true);
-          sigue = false;
-          break;
-        default: break;
-      }
-    }
-  }
+  AtiendeFichas({
+      .form = form,
+      .limpia = [&] { ficha = {}; },
+      .lee = [&](const TAlumno& alumno) { ficha = LeeFicha(alumno.Doc); },
+      .graba = [&](const TAlumno& alumno, bool borra) { GrabaFicha(alumno.Doc, ficha, vacunas, borra); },
+      .preguntaDeBorrado = "Confirma el borrado de las Vacunas.",
+  });
 }
 
 }  // namespace tizaro
