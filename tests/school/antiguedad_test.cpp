@@ -31,7 +31,10 @@ TEST(Antiguedad, IsCountedOverTheDaysHeld) {
       {"an open post runs to today", {Cargo_(20260301, 0)}, {{0, 0, 16}}, {}},
       {"an end before the start is the start", {Cargo_(20260301, 20260201)}, {{0, 0, 1}}, {}},
       {"a leave splits a post", {Cargo_(20000301, 20000331), Licencia(20000311, 20000320)}, {{0, 0, 21}}, {}},
-      {"a leave without a post", {Cargo_(20000301, 20000310), Licencia(20000401, 20000402)}, std::nullopt, std::nullopt},
+      {"a leave without a post",
+       {Cargo_(20000301, 20000310), Licencia(20000401, 20000402)},
+       std::nullopt,
+       std::nullopt},
       {"more than 20 posts on a day", veintiuno, std::nullopt, std::nullopt},
       {"another school counts only in the total",
        {Cargo_(20000301, 20000310), EnOtroColegio(20000501, 20000505)},
@@ -42,8 +45,7 @@ TEST(Antiguedad, IsCountedOverTheDaysHeld) {
       {"12 months stay months", {Cargo_(20000101, 20000701), Cargo_(20010101, 20010701)}, {{0, 12, 2}}, {}},
       {"13 months are a year and a month", {Cargo_(20000101, 20000701), Cargo_(20010101, 20010801)}, {{1, 1, 2}}, {}},
       {"a post without a start does not count", {Cargo_(0, 20000310), Cargo_(20000301, 20000310)}, {{0, 0, 10}}, {}},
-      {"only the kinds asked for", {Cargo_(20000301, 20000310), Cargo_(20000301, 20000331, tcNSBLE)}, {{0, 0, 10}},
-       {}},
+      {"only the kinds asked for", {Cargo_(20000301, 20000310), Cargo_(20000301, 20000331, tcNSBLE)}, {{0, 0, 10}}, {}},
   };
   for (const Caso& caso : casos) {
     EXPECT_EQ(GetAntig(caso.cargos, {tcSUB, tcNSUB}, false, kHoy), caso.aqui) << caso.que;

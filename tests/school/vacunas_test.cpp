@@ -44,8 +44,8 @@ TEST_F(Vacunas_, TheCardKeepsOnlyCellsWithDataOfVaccinesInTheCatalogue) {
   EXPECT_THAT(puesto.Linea(21), HasSubstr(" 1/5 "));
   // Only the complete mark of the triple vaccine at the first level.
   puesto.Tecla(CNext, 29).Escribe(" ").Tecla(CSave);
-  EXPECT_THAT(AlumVac.Con(kAna).Lista(), ElementsAre(RAlumVacTipo{kAna, 1, 2, {{20200301, 0, 0, 0, 0}}, ' '},
-                                                     RAlumVacTipo{kAna, 2, 1, {}, 'X'}));
+  EXPECT_THAT(AlumVac.Con(kAna).Lista(),
+              ElementsAre(RAlumVacTipo{kAna, 1, 2, {{20200301, 0, 0, 0, 0}}, ' '}, RAlumVacTipo{kAna, 2, 1, {}, 'X'}));
 
   // Unticking it again removes its row; F10 removes the rest.
   puesto.Escribe("2-45000015\r").Tecla(CNext, 29).Escribe(" ").Tecla(CSave);

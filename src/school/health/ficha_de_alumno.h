@@ -11,9 +11,9 @@
 namespace tizaro {
 
 struct FichaDeAlumno {
-  Form& form;                                              // bound to the card
-  std::function<void()> limpia;                            // empties the card
-  std::function<void(const TAlumno&)> lee;                 // fills it
+  Form& form;                                             // bound to the card
+  std::function<void()> limpia;                           // empties the card
+  std::function<void(const TAlumno&)> lee;                // fills it
   std::function<void(const TAlumno&, bool borra)> graba;  // one transaction
   std::string preguntaDeBorrado;
 };

@@ -122,9 +122,9 @@ void AbmAlumReq() {
   form.InitPagina = [&](int) {
     for (int renglon = 1; renglon <= MaxRequeri; ++renglon) {
       const Renglon& linea = lista[renglon];
-      WriteStr({2, 7 + renglon}, linea.usado ? StrL(linea.Rec.ReqNro, 4) + ":  " +
-                                                   UsingS(catalogo[linea.Rec.ReqNro].Descripcion, 25)
-                                             : Spc(70));
+      WriteStr({2, 7 + renglon},
+               linea.usado ? StrL(linea.Rec.ReqNro, 4) + ":  " + UsingS(catalogo[linea.Rec.ReqNro].Descripcion, 25)
+                           : Spc(70));
     }
   };
   AtiendeFichas({

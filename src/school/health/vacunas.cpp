@@ -1,5 +1,6 @@
 #include "school/health/vacunas.h"
 
+#include <algorithm>
 #include <array>
 #include <optional>
 
@@ -97,8 +98,7 @@ void AmVacunas() {
     const bool izquierda = j <= MaxVacunas / 2;
     const int columna = izquierda ? 0 : 30;
     const int fila = izquierda ? j + 3 : j - 2;
-    form.Add<FStr>({columna + 1, fila}, (izquierda ? "  " : "│ "_cp) + StrL(j, 2) + ": ", vacunas[j].Descripcion,
-                   15);
+    form.Add<FStr>({columna + 1, fila}, (izquierda ? "  " : "│ "_cp) + StrL(j, 2) + ": ", vacunas[j].Descripcion, 15);
     form.Add<TCheck>({columna + 25, fila}, "", vacunas[j].Activa, TCheck::kTrasElTitulo);
   }
   if (pantalla.Edita(form)) GrabaCatalogo(Vacunas, vacunas);

@@ -23,13 +23,14 @@ namespace tizaro {
 namespace {
 
 constexpr TablaDeNombres<esACumplir, esBorrada> kEstados = {{"A Cumplir", "No Cumplid", "Cumplida", "Borrada"}};
-constexpr const char* kAyudaDeLista = " ~↑↓ PgUp PgDn~: Mueve  ~ENTER~: Edita  ~Ins~: Nuevo  ~F8~: Obs.  ~ESC~ : Sale"_cp;
+constexpr const char* kAyudaDeLista =
+    " ~↑↓ PgUp PgDn~: Mueve  ~ENTER~: Edita  ~Ins~: Nuevo  ~F8~: Obs.  ~ESC~ : Sale"_cp;
 constexpr int kFilaDeAyuda = 21;
 
 struct LineaDeCita {
-  RCitasTipo Rec;                     // as edited
+  RCitasTipo Rec;                    // as edited
   std::optional<RCitasTipo> RecOld;  // as stored
-  int id = 0;                         // tells the lines apart while one of them is edited
+  int id = 0;                        // tells the lines apart while one of them is edited
 };
 
 std::string TextoDeCita(const LineaDeCita& linea) {
@@ -90,8 +91,7 @@ void EncabezadoDeObservaciones(const TAlumno& alumno, int hoja) {
   Println(PicaOn + CondOff + "LEGAJO DE ALUMNOS -- " + UsingS(RMaster.Nombre, 32) + " - " + MFecha(GetFecha()) +
           " - Hoja Nro.: " + std::to_string(hoja));
   Println(Cadena(80, '-'));
-  const std::string documento =
-      Corta(T_Doc[alumno.Doc.Tipo] + "-" + std::string(Using(alumno.Doc.Numero, 11, 0)), 15);
+  const std::string documento = Corta(T_Doc[alumno.Doc.Tipo] + "-" + std::string(Using(alumno.Doc.Numero, 11, 0)), 15);
   Println(FormatStr("Niv/Leg : %1d/%4d", alumno.Info().Nivel, alumno.Info().Legajo) + Spc(24) +
           FormatStr(" || Documento : %-15s", documento));
   Println(FormatStr("Nombre  : %-30s || Grado     : %-15s", alumno.Nombre, grado ? grado->NroLetraTurno : ""));

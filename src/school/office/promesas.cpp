@@ -31,15 +31,14 @@ enum TipoDeLinea { trCuota, trDocumento };
 enum EstadoDeLinea { esPospuesta, esVencida, esImpaga, esParcial, esBorrada };
 constexpr TablaDeNombres<esPospuesta, esBorrada> kEstados = {{"Pospuesta", "Vencida", "Impaga", "Parcial", "Borrada"}};
 
-constexpr const char* kAyudaDeLista =
-    " ~↑↓ PgUp PgDn~: Mueve  ~ENTER~: Edita  ~F8~: Observaciones  ~ESC~ : Sale"_cp;
+constexpr const char* kAyudaDeLista = " ~↑↓ PgUp PgDn~: Mueve  ~ENTER~: Edita  ~F8~: Observaciones  ~ESC~ : Sale"_cp;
 
 struct LineaDeRevision {
   int Tipo = trCuota;
-  RPromeTipo Rec;                       // the promise as edited
+  RPromeTipo Rec;                      // the promise as edited
   std::optional<RPromeTipo> guardada;  // and as stored
-  RFCCTipo RFCC;                        // of a payment document
-  int Niv = 0;                          // 0 when the student is not in this school year
+  RFCCTipo RFCC;                       // of a payment document
+  int Niv = 0;                         // 0 when the student is not in this school year
   int Leg = 0;
   std::string Nom;
   int Estado = esImpaga;
@@ -108,9 +107,8 @@ std::vector<LineaDeRevision> LeeRevision(int familia) {
 
   for (const RFCCTipo& fila : FCC.Por(IdxFCCFlia).Con(familia)) {
     if (fila.TIPO != tfDocumento || fila.ESTADO != efPendiente) continue;
-    lineas.push_back({.Tipo = trDocumento,
-                      .RFCC = fila,
-                      .Estado = GetFecha() > fila.FACREDITACION ? esVencida : esImpaga});
+    lineas.push_back(
+        {.Tipo = trDocumento, .RFCC = fila, .Estado = GetFecha() > fila.FACREDITACION ? esVencida : esImpaga});
   }
   std::ranges::stable_sort(lineas, {}, Orden);
   return lineas;
@@ -135,16 +133,15 @@ bool GrabaPromesas(const std::vector<LineaDeRevision>& lineas) {
   std::vector<Cambio<RPromeTipo>> cambios;
   for (const LineaDeRevision& linea : lineas) {
     if (linea.Tipo != trCuota || linea.Estado == esImpaga || linea.Estado == esParcial) continue;
-    const std::optional<RPromeTipo> nueva =
-        linea.Estado == esBorrada ? std::nullopt : std::optional(linea.Rec);
+    const std::optional<RPromeTipo> nueva = linea.Estado == esBorrada ? std::nullopt : std::optional(linea.Rec);
     if (nueva != linea.guardada) cambios.push_back({linea.guardada, nueva});
   }
   return GrabaCambios<RPromeTipo>(Prome, cambios);
 }
 
 void EncabezadoDeObservaciones(const RFliaTipo& familia, int hoja) {
-  Println(PicaOn + CondOff + "OBSERVACIONES DE FAMILIAS - " + UsingS(RMaster.Nombre, 30) + " - " +
-          MFecha(GetFecha()) + " - Hoja: " + std::to_string(hoja));
+  Println(PicaOn + CondOff + "OBSERVACIONES DE FAMILIAS - " + UsingS(RMaster.Nombre, 30) + " - " + MFecha(GetFecha()) +
+          " - Hoja: " + std::to_string(hoja));
   Println(Cadena(80, '-'));
   Println(" Familia: [" + StrL(familia.Numero, 4) + "] " + familia.ResponsableNombre());
   Println(Cadena(80, '='));

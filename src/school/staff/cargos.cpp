@@ -28,7 +28,7 @@ constexpr const char* kAyudaDeLista =
 constexpr int kFilaDeAyuda = 21;
 
 struct LineaDeCargo {
-  RCargoTipo Rec;                     // as edited
+  RCargoTipo Rec;                    // as edited
   std::optional<RCargoTipo> RecOld;  // as stored
   int Estado = esNormal;
 };

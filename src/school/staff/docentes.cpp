@@ -13,10 +13,11 @@ Buscador BuscaDocente() {
 }
 
 void AbmDocen() {
-  Abm<RDocenTipo> abm(Docen, {.ventana = {2, 2, 78, 24},
-                              .titulo = " A,B,M de Docentes ",
-                              .filaDelPie = 21,
-                              .pie = "        ~^←~:Anterior   ~^→~:Próximo   ~F2~:Graba   ~F10~:Borra   ~ESC~:Sale"_cp});
+  Abm<RDocenTipo> abm(Docen,
+                      {.ventana = {2, 2, 78, 24},
+                       .titulo = " A,B,M de Docentes ",
+                       .filaDelPie = 21,
+                       .pie = "        ~^←~:Anterior   ~^→~:Próximo   ~F2~:Graba   ~F10~:Borra   ~ESC~:Sale"_cp});
   Regla(14);
   WriteStr({1, 15}, "  Título(s) obtenido(s)         │ Fecha  │  Entidad que lo otorgó"_cp);
   Regla(16);
