@@ -3,6 +3,7 @@
 #include <gmock/gmock.h>
 
 #include "support/puesto.h"
+#include "tables/students/filas_de_alumno.h"
 
 namespace tizaro {
 namespace {
@@ -64,6 +65,28 @@ TEST_F(Requisitos, DeletingLeavesWhatIsNotShown) {
   EXPECT_THAT(puesto.Pantalla(), HasSubstr("Confirma el borrado de los requerimientos."));
   puesto.Escribe("s");
   EXPECT_THAT(AlumReq.Con(kAna).Lista(), ElementsAre(RAlumReqTipo{kAna, 3, kAnioPasado, 'X', 20250310}));
+  // The student is free again for the other workstations.
+  OtroPuesto otro;
+  Tabla<TAlumno> susAlumnos = otro.Abre(AlumH);
+  TAlumno ana;
+  ana.Doc = kAna;
+  EXPECT_TRUE(susAlumnos.LockReg(ana));
+}
+
+TEST_F(Requisitos, AStudentHeldElsewhereIsOnlyShown) {
+  OtroPuesto otro("MARTA");
+  Tabla<TAlumno> susAlumnos = otro.Abre(AlumH);
+  TAlumno ana;
+  ana.Doc = kAna;
+  const Candado candado = susAlumnos.LockReg(ana);
+  Puesto puesto(escuela);
+  EXPECT_THAT(puesto.Menu(252).Escribe("2-45000015\r").Pantalla(), HasSubstr("Registro bloqueado por MARTA"));
+  puesto.Tecla(CEsc);
+  const int beeps = puesto.Beeps();
+  puesto.Escribe(" ").Teclas({CSave, CBorra});
+  EXPECT_EQ(puesto.Beeps(), beeps + 2);
+  EXPECT_THAT(puesto.Linea(11), HasSubstr("PARTIDA NAC."));
+  EXPECT_EQ(AlumReq.Cant(), 2);
 }
 
 }  // namespace

@@ -106,9 +106,9 @@ std::vector<RCargoTipo> Vigentes(const std::vector<LineaDeCargo>& lineas) {
 }
 
 // Years, months and days in the columns of the seniority table, or ERROR in each.
-std::string Columnas(const std::optional<Lapso>& lapso, std::string_view barra) {
-  const std::string separador = "  " + std::string(barra) + "  ";
-  if (!lapso) return "ERROR " + std::string(barra) + " ERROR " + std::string(barra) + " ERROR ";
+std::string Columnas(const std::optional<Lapso>& lapso, bool enPantalla) {
+  if (!lapso) return enPantalla ? "ERROR │ ERROR │ ERROR "_cp : "ERROR | ERROR | ERROR ";
+  const std::string separador = enPantalla ? "  │  "_cp : "  |  ";
   return " " + StrL(lapso->anios, 3) + separador + StrL(lapso->meses, 3) + separador + StrL(lapso->dias, 3);
 }
 
@@ -124,8 +124,8 @@ void MuestraAntig(const std::vector<LineaDeCargo>& lineas) {
     const auto aqui = GetAntig(cargos, renglon.tipos, false, GetFecha());
     const auto total = GetAntig(cargos, renglon.tipos, true, GetFecha());
     WriteStr({2, 5 + j}, " " + UsingS(renglon.nombre, 19) + "│ "_cp, texto);
-    WriteStr({24, 5 + j}, Columnas(aqui, "│"_cp) + (aqui ? "  ║ "_cp : "║ "_cp), texto);
-    WriteStr({48, 5 + j}, Columnas(total, "│"_cp), texto);
+    WriteStr({24, 5 + j}, Columnas(aqui, true) + (aqui ? "  ║ "_cp : "║ "_cp), texto);
+    WriteStr({48, 5 + j}, Columnas(total, true), texto);
   }
   Regla(10);
   WriteStr({30, 11}, "ESC: Sale", texto);
@@ -141,8 +141,8 @@ void ImpreAntig(const std::vector<RCargoTipo>& cargos) {
   for (const Renglon& renglon : kRenglones) {
     const auto aqui = GetAntig(cargos, renglon.tipos, false, GetFecha());
     const auto total = GetAntig(cargos, renglon.tipos, true, GetFecha());
-    Println(Spc(6) + " " + UsingS(renglon.nombre, 19) + "| " + Columnas(aqui, "|") + (aqui ? "  || " : "|| ") +
-            Columnas(total, "|"));
+    Println(Spc(6) + " " + UsingS(renglon.nombre, 19) + "| " + Columnas(aqui, false) + (aqui ? "  || " : "|| ") +
+            Columnas(total, false));
   }
   Println(Cadena(80, '-'));
 }
