@@ -9,6 +9,12 @@ void MarcaBloqueo(bool bloqueado) {
   WriteStr({1, 1}, bloqueado ? " ** " : "    ", bloqueado ? kInverso | kParpadeo : kNormal);
 }
 
+bool MuestraCandado(const Candado& candado) {
+  MarcaBloqueo(!candado);
+  if (!candado) ShowLock(candado.Usuario());
+  return static_cast<bool>(candado);
+}
+
 void AvisaQueNoSeGrabo() { Mensaje(kAtencion, "Imposible de Grabar !!!!!"); }
 
 void AvisaEnVentana(Rect lugar, std::string_view texto, std::string_view pie) {

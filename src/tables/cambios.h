@@ -1,13 +1,22 @@
 // Lists that the user edits in memory and that are written back when the user leaves them.
+//
+//   ListaEnMemoria<LineaDeCita, RCitasTipo> citas(Citas, {.Y = 8, .MaxX = 72, .MaxY = 11}, TextoDeCita, CambioDe);
+//   for (const RCitasTipo& cita : Citas.Con(documento)) citas.lineas.push_back({cita, cita});
+//   citas.lista.ConEdicion({...});
+//   citas.Edita();
 #pragma once
 
 #include <functional>
 #include <optional>
 #include <span>
+#include <string>
+#include <vector>
 
 #include "engine/base_de_datos.h"
+#include "tables/avisos.h"
 #include "tables/base.h"
 #include "tables/tabla.h"
+#include "ui/lista.h"
 
 namespace tizaro {
 
@@ -35,5 +44,38 @@ bool GrabaCambios(Tabla<R>& tabla, std::span<const Cambio<R>> cambios,
   transaccion.Commit();
   return true;
 }
+
+// The lines of one list of rows, edited in memory. T is a line; `cambio` says what it does to the table, nothing for a
+// line that changes nothing.
+template <class T, class R>
+class ListaEnMemoria {
+ public:
+  ListaEnMemoria(Tabla<R>& tabla, FormaDeLista forma, std::function<std::string(const T&)> linea,
+                 std::function<std::optional<Cambio<R>>(const T&)> cambio)
+      : lista(forma, lineas, std::move(linea)), tabla_(tabla), cambio_(std::move(cambio)) {}
+
+  // Runs the list until ESC and writes the changes back; a refusal is explained. The emptied list is shown after.
+  void Edita() {
+    lista.Edita();
+    if (!Graba()) AvisaQueNoSeGrabo();
+    lineas.clear();
+    lista.Muestra();
+  }
+
+  std::function<bool(R&)> inserta;  // in place of the table's own insert
+  std::vector<T> lineas;
+  Lista<T> lista;
+
+ private:
+  bool Graba() const {
+    std::vector<Cambio<R>> cambios;
+    for (const T& linea : lineas)
+      if (std::optional<Cambio<R>> cambio = cambio_(linea)) cambios.push_back(std::move(*cambio));
+    return GrabaCambios<R>(tabla_, cambios, inserta);
+  }
+
+  Tabla<R>& tabla_;
+  std::function<std::optional<Cambio<R>>(const T&)> cambio_;
+};
 
 }  // namespace tizaro

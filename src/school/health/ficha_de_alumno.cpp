@@ -44,8 +44,7 @@ void AtiendeFichas(const FichaDeAlumno& ficha) {
     WriteCStr({1, kFilaDeAyuda}, kAyudaDeLaFicha);
     // Held until the student is asked again, whatever ends the card.
     const Candado candado = Alumno.LockReg(*alumno);
-    MarcaBloqueo(!candado);
-    if (!candado) ShowLock(candado.Usuario());
+    MuestraCandado(candado);
     ficha.lee(*alumno);
     Muestra(ficha.form);
     for (bool listo = false; !listo;) {

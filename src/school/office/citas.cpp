@@ -67,23 +67,11 @@ bool EditaCita(LineaDeCita& linea, const std::vector<LineaDeCita>& lineas) {
   return false;
 }
 
-std::vector<LineaDeCita> LeeCitas(DocTipo documento, int& ultimoId) {
-  const Ventana aviso = MensaBox("", "Revisando Agenda ~~~");
-  std::vector<LineaDeCita> lineas;
-  for (const RCitasTipo& cita : Citas.Con(documento)) lineas.push_back({cita, cita, ++ultimoId});
-  return lineas;
-}
-
-// What leaving the list does to the table: cleared appointments go, and changed ones are written anew.
-bool GrabaCitas(const std::vector<LineaDeCita>& lineas) {
-  std::vector<Cambio<RCitasTipo>> cambios;
-  for (const LineaDeCita& linea : lineas) {
-    if (linea.RecOld == linea.Rec) continue;
-    const bool borrada = linea.Rec.Estado == esBorrada;
-    if (borrada && !linea.RecOld) continue;
-    cambios.push_back({linea.RecOld, borrada ? std::nullopt : std::optional(linea.Rec)});
-  }
-  return GrabaCambios<RCitasTipo>(Citas, cambios);
+// Cleared appointments go, and changed ones are written anew.
+std::optional<Cambio<RCitasTipo>> CambioDe(const LineaDeCita& linea) {
+  const bool borrada = linea.Rec.Estado == esBorrada;
+  if (linea.RecOld == linea.Rec || (borrada && !linea.RecOld)) return std::nullopt;
+  return Cambio<RCitasTipo>{linea.RecOld, borrada ? std::nullopt : std::optional(linea.Rec)};
 }
 
 void EncabezadoDeObservaciones(const TAlumno& alumno, int hoja) {
@@ -98,26 +86,26 @@ void EncabezadoDeObservaciones(const TAlumno& alumno, int hoja) {
   Println(Cadena(80, '='));
 }
 
-void AtiendeAlumno(TAlumno& alumno) {
+void AtiendeAlumno(const TAlumno& alumno) {
+  ListaEnMemoria<LineaDeCita, RCitasTipo> citas(Citas, {.Y = 8, .MaxX = 72, .MaxY = 11}, TextoDeCita, CambioDe);
   int ultimoId = 0;
-  std::vector<LineaDeCita> lineas = LeeCitas(alumno.Doc, ultimoId);
-  Lista<LineaDeCita> lista({.Y = 8, .MaxX = 72, .MaxY = 11}, lineas, TextoDeCita);
-  lista.ConEdicion({
-      .edita = [&](LineaDeCita& linea) { return EditaCita(linea, lineas); },
+  {
+    const Ventana aviso = MensaBox("", "Revisando Agenda ~~~");
+    for (const RCitasTipo& cita : Citas.Con(alumno.Doc)) citas.lineas.push_back({cita, cita, ++ultimoId});
+  }
+  citas.lista.ConEdicion({
+      .edita = [&](LineaDeCita& linea) { return EditaCita(linea, citas.lineas); },
       .antes = [](const LineaDeCita& a, const LineaDeCita& b) { return a.Rec.Fecha < b.Rec.Fecha; },
       .nuevo = [&] { return LineaDeCita{.Rec = {.Doc = alumno.Doc}, .id = ++ultimoId}; },
   });
-  lista.AlPulsar(CF8, [&] {
+  citas.lista.AlPulsar(CF8, [&] {
     EditaObservaciones({
         .lee = [&] { return LeeObsAlumno(alumno.Doc); },
         .graba = [&](std::string_view memo) { return GrabaObsAlumno(alumno.Doc, memo); },
         .encabezado = [&](int hoja) { EncabezadoDeObservaciones(alumno, hoja); },
     });
   });
-  lista.Edita();
-  if (!GrabaCitas(lineas)) AvisaQueNoSeGrabo();
-  lineas.clear();
-  lista.Muestra();
+  citas.Edita();
 }
 
 }  // namespace
@@ -131,11 +119,7 @@ void AbmCitas() {
   PedidoDeAlumno pedido({.nombre = Punto{3, 4}, .conGrado = true, .filaDeAyuda = kFilaDeAyuda});
   while (std::optional<TAlumno> alumno = pedido.Pide()) {
     const Candado candado = Alumno.LockReg(*alumno);
-    MarcaBloqueo(!candado);
-    if (!candado) {
-      ShowLock(candado.Usuario());
-      continue;
-    }
+    if (!MuestraCandado(candado)) continue;
     BorraFila(kFilaDeAyuda);
     WriteCStr({1, kFilaDeAyuda}, kAyudaDeLista);
     AtiendeAlumno(*alumno);

@@ -129,14 +129,11 @@ bool EditaPromesa(LineaDeRevision& linea) {
 }
 
 // Only the promises that the user set, moved or cleared are written.
-bool GrabaPromesas(const std::vector<LineaDeRevision>& lineas) {
-  std::vector<Cambio<RPromeTipo>> cambios;
-  for (const LineaDeRevision& linea : lineas) {
-    if (linea.Tipo != trCuota || linea.Estado == esImpaga || linea.Estado == esParcial) continue;
-    const std::optional<RPromeTipo> nueva = linea.Estado == esBorrada ? std::nullopt : std::optional(linea.Rec);
-    if (nueva != linea.guardada) cambios.push_back({linea.guardada, nueva});
-  }
-  return GrabaCambios<RPromeTipo>(Prome, cambios);
+std::optional<Cambio<RPromeTipo>> CambioDe(const LineaDeRevision& linea) {
+  if (linea.Tipo != trCuota || linea.Estado == esImpaga || linea.Estado == esParcial) return std::nullopt;
+  const std::optional<RPromeTipo> nueva = linea.Estado == esBorrada ? std::nullopt : std::optional(linea.Rec);
+  if (nueva == linea.guardada) return std::nullopt;
+  return Cambio<RPromeTipo>{linea.guardada, nueva};
 }
 
 void EncabezadoDeObservaciones(const RFliaTipo& familia, int hoja) {
@@ -148,23 +145,20 @@ void EncabezadoDeObservaciones(const RFliaTipo& familia, int hoja) {
 }
 
 void Revisa(const RFliaTipo& familia) {
-  std::vector<LineaDeRevision> lineas = LeeRevision(familia.Numero);
-  Lista<LineaDeRevision> lista({.Y = 6, .MaxX = 72, .MaxY = 11}, lineas, TextoDeLinea);
-  lista.ConEdicion({
+  ListaEnMemoria<LineaDeRevision, RPromeTipo> revision(Prome, {.Y = 6, .MaxX = 72, .MaxY = 11}, TextoDeLinea, CambioDe);
+  revision.lineas = LeeRevision(familia.Numero);
+  revision.lista.ConEdicion({
       .edita = EditaPromesa,
       .antes = [](const LineaDeRevision& a, const LineaDeRevision& b) { return Orden(a) < Orden(b); },
   });
-  lista.AlPulsar(CF8, [&] {
+  revision.lista.AlPulsar(CF8, [&] {
     EditaObservaciones({
         .lee = [&] { return LeeObsFlia(familia.Numero); },
         .graba = [&](std::string_view memo) { return GrabaObsFlia(familia.Numero, memo); },
         .encabezado = [&](int hoja) { EncabezadoDeObservaciones(familia, hoja); },
     });
   });
-  lista.Edita();
-  if (!GrabaPromesas(lineas)) AvisaQueNoSeGrabo();
-  lineas.clear();
-  lista.Muestra();
+  revision.Edita();
 }
 
 // Who the family is, beside its number. A family under review elsewhere is refused; otherwise it stays locked here.
@@ -184,11 +178,7 @@ bool TomaFamilia(int numero, RFliaTipo& familia, std::optional<Candado>& tomada)
                                           : "Sin datos de Madre y Padre.");
   tomada.reset();
   Candado candado = Flia.LockReg(*leida);
-  MarcaBloqueo(!candado);
-  if (!candado) {
-    ShowLock(candado.Usuario());
-    return false;
-  }
+  if (!MuestraCandado(candado)) return false;
   familia = *leida;
   tomada = std::move(candado);
   return true;

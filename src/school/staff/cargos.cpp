@@ -195,33 +195,26 @@ bool GrabaCargo(RCargoTipo& cargo) {
   return false;
 }
 
-bool GrabaCargos(const std::vector<LineaDeCargo>& lineas) {
-  std::vector<Cambio<RCargoTipo>> cambios;
-  for (const LineaDeCargo& linea : lineas) {
-    if (linea.Estado == esNormal || (linea.Estado == esBorrada && !linea.RecOld)) continue;
-    cambios.push_back({linea.RecOld, linea.Estado == esBorrada ? std::nullopt : std::optional(linea.Rec)});
-  }
-  return GrabaCambios<RCargoTipo>(Cargo, cambios, GrabaCargo);
+std::optional<Cambio<RCargoTipo>> CambioDe(const LineaDeCargo& linea) {
+  if (linea.Estado == esNormal || (linea.Estado == esBorrada && !linea.RecOld)) return std::nullopt;
+  return Cambio<RCargoTipo>{linea.RecOld, linea.Estado == esBorrada ? std::nullopt : std::optional(linea.Rec)};
 }
 
 void AtiendeDocente(int legajo) {
-  std::vector<LineaDeCargo> lineas;
+  ListaEnMemoria<LineaDeCargo, RCargoTipo> cargos(Cargo, {.Y = 8, .MaxX = 72, .MaxY = 11}, TextoDeLinea, CambioDe);
+  cargos.inserta = GrabaCargo;
   {
     const Ventana aviso = MensaBox("", "Leyendo Cargos ~~~");
-    for (const RCargoTipo& cargo : Cargo.Con(legajo)) lineas.push_back({cargo, cargo, esNormal});
+    for (const RCargoTipo& cargo : Cargo.Con(legajo)) cargos.lineas.push_back({cargo, cargo, esNormal});
   }
-  Lista<LineaDeCargo> lista({.Y = 8, .MaxX = 72, .MaxY = 11}, lineas, TextoDeLinea);
-  lista.ConEdicion({
+  cargos.lista.ConEdicion({
       .edita = EditaCargo,
       .antes = [](const LineaDeCargo& a, const LineaDeCargo& b) { return a.Rec.FAlta < b.Rec.FAlta; },
       .nuevo = [legajo] { return LineaDeCargo{.Rec = {.Legajo = legajo}}; },
   });
-  lista.AlPulsar(CF8, [&] { MuestraAntig(lineas); });
-  lista.AlPulsar(CF9, [&] { ImprimeDocente(legajo, lineas); });
-  lista.Edita();
-  if (!GrabaCargos(lineas)) AvisaQueNoSeGrabo();
-  lineas.clear();
-  lista.Muestra();
+  cargos.lista.AlPulsar(CF8, [&] { MuestraAntig(cargos.lineas); });
+  cargos.lista.AlPulsar(CF9, [&] { ImprimeDocente(legajo, cargos.lineas); });
+  cargos.Edita();
 }
 
 }  // namespace
@@ -248,11 +241,7 @@ void AbmCargo() {
     }
     WriteStr({3, 4}, docente->Nombre, kBrillante);
     const Candado candado = Docen.LockReg(*docente);
-    MarcaBloqueo(!candado);
-    if (!candado) {
-      ShowLock(candado.Usuario());
-      continue;
-    }
+    if (!MuestraCandado(candado)) continue;
     BorraFila(kFilaDeAyuda);
     WriteCStr({1, kFilaDeAyuda}, kAyudaDeLista);
     AtiendeDocente(legajo);
