@@ -10,6 +10,7 @@
 #include "accounting/masters/operaciones.h"
 #include "accounting/masters/proveedores.h"
 #include "accounting/masters/tipos_de_comprobante.h"
+#include "accounting/vouchers/ingreso.h"
 #include "fees/billing/grabacion.h"
 #include "fees/billing/impresion_de_liquidacion.h"
 #include "fees/billing/inscripcion.h"
@@ -61,6 +62,7 @@ constexpr Comando kComandos[] = {
     {1736, Lista_Aranceles},
     {18, Set_CLectivo},
     {311, AmCMaster},
+    {36, AbmCompro},
     {312, AbmCpro},
     {313, AbmCOpera},
     {314, AbmBanco},
