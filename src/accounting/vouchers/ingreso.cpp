@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <ranges>
 #include <set>
+#include <utility>
 
 #include "accounting/masters/campos.h"
 #include "accounting/masters/proveedores.h"
@@ -121,6 +122,7 @@ class PantallaDeComprobantes {
   Form form_;
   int estado_ = Es_Comienzo;
   bool bloqueado_ = false;
+  bool conserva_ = false;  // a refused save leaves the voucher as typed
 };
 
 PantallaDeComprobantes::PantallaDeComprobantes() {
@@ -160,7 +162,7 @@ void PantallaDeComprobantes::LimpiaRegistro() {
 }
 
 void PantallaDeComprobantes::InitReg() {
-  if (estado_ == Es_Consulta) return;
+  if (std::exchange(conserva_, false) || estado_ == Es_Consulta) return;
   if (cabecera_.Operacion == 0) cabecera_.Operacion = 1;
   if (cabecera_.Fecha == 0) cabecera_.Fecha = GetFecha();
   cabecera_.Codigo = 0;
@@ -243,6 +245,7 @@ void PantallaDeComprobantes::Graba() {
   // What was typed stays, to be saved again.
   Avisa(*rechazo);
   estado_ = Es_Edicion;
+  conserva_ = true;
 }
 
 void PantallaDeComprobantes::Modifica() {
@@ -278,7 +281,7 @@ bool PantallaDeComprobantes::Consulta() {
   form.Add<FDate>({2, 2}, " Fecha     : ", desde.Fecha);
   form.Add<TCOpera>({2, 4}, " Operación : "_cp, desde.Operacion, operaciones_);
   const Busqueda<RCHTipo> comprobantes{
-      CH, IdxCHFecha, " Búsqueda de Comprobantes ", " Fecha   Operación  Detalle"_cp, [this](const RCHTipo& r) {
+      CH, IdxCHFecha, " Búsqueda de Comprobantes "_cp, " Fecha   Operación  Detalle"_cp, [this](const RCHTipo& r) {
         return FormatStr("  %8s  %-10s  %-30s ", r.Fecha == 0 ? "" : MFecha(r.Fecha),
                          operaciones_.GetCOpera(r.Operacion).DESCRIPCION.substr(0, 10), r.Detalle);
       }};
@@ -304,7 +307,10 @@ void PantallaDeComprobantes::Lee(int codigo) {
 
 void PantallaDeComprobantes::Navega(IxLectura sentido) {
   RCHTipo vecino = cabecera_;
-  if (!CH.Lee(vecino, IdxCHFecha, sentido) || vecino.Codigo == cabecera_.Codigo) {
+  bool hay = CH.Lee(vecino, IdxCHFecha, sentido);
+  // The first step back after running past the end reads the last voucher, which is the one on view.
+  if (hay && vecino.Codigo == cabecera_.Codigo) hay = CH.Lee(vecino, IdxCHFecha, sentido);
+  if (!hay || vecino.Codigo == cabecera_.Codigo) {
     Beep();
     return;
   }

@@ -30,11 +30,11 @@ std::string DescripcionDe(int legajo) {
 std::string DetalleDe(const RCMovTipo& linea, std::string& descripcion) {
   if (EsDeValor(linea)) {
     descripcion = UsingS(descripcion, 20);
-    return FormatStr("%-3s %18d", "CH", linea.Cheque);
+    return "CH  " + UsingD(StrL(linea.Cheque), 18);
   }
   if (!EsConcepto(linea.Tipo)) {
     descripcion = UsingS(descripcion, 30);
-    return Spc(12);
+    return Spc(12);  // a plain line has no detail
   }
   const RBCodiTipo concepto = BCodi.Busca(linea.Tipo).value_or(RBCodiTipo{});
   if (concepto.ChDep != CD_Cheque) {
@@ -43,8 +43,9 @@ std::string DetalleDe(const RCMovTipo& linea, std::string& descripcion) {
   }
   // The whole cheque number, however long, at the cost of the concept's name.
   descripcion = UsingS(descripcion, 20);
-  const std::string numero = linea.Banco_Cheq != 0 ? FormatStr(" N:%3d %5d", linea.Banco_Cheq, linea.Cheque)
-                                                  : FormatStr(" N:%9d", linea.Cheque);
+  const std::string numero = linea.Banco_Cheq != 0
+                                 ? FormatStr(" N:%3d ", linea.Banco_Cheq) + UsingD(StrL(linea.Cheque), 5)
+                                 : " N:" + UsingD(StrL(linea.Cheque), 9);
   return UsingS(concepto.Descripcion, std::max(0, 22 - Largo(numero))) + numero;
 }
 
@@ -62,11 +63,12 @@ std::string TMovi::GetStr() const { return std::to_string(std::max(0, Linea().Le
 void TMovi::Show() {
   const RCMovTipo& linea = Linea();
   std::string descripcion = linea.Legajo == 0 ? "" : DescripcionDe(linea.Legajo);
-  const std::string detalle = linea.Legajo == 0 ? "" : DetalleDe(linea, descripcion);
+  std::string detalle = linea.Legajo == 0 ? "" : DetalleDe(linea, descripcion);
   const std::string importe = linea.Legajo == 0 ? "" : std::string(Using(std::abs(linea.Importe), 10, 2));
   const bool haber = linea.Importe < 0;
-  const std::string texto = FormatStr("%4d %s %-12s %10s %10s ", std::max(0, linea.Legajo), UsingS(descripcion, 30),
-                                      detalle, haber ? "" : importe, haber ? importe : "");
+  if (linea.Legajo == 0) descripcion = UsingS("", 30), detalle = Spc(12);
+  const std::string texto = FormatStr("%4d %s %s %10s %10s ", std::max(0, linea.Legajo), descripcion, detalle,
+                                      haber ? "" : importe, haber ? importe : "");
   WriteStr(Lugar, UsingS(texto, 71), kBrillante);
   GotoXY({Lugar.x + 4, Lugar.y});
 }
