@@ -1,7 +1,8 @@
+#include "tables/accounting/comprobantes.h"
+
 #include <gmock/gmock.h>
 
 #include "support/puesto.h"
-#include "tables/accounting/comprobantes.h"
 #include "tables/accounting/bancos.h"
 #include "tables/accounting/cuentas.h"
 #include "tables/accounting/operaciones.h"
@@ -26,17 +27,27 @@ class Comprobantes : public testing::Test {
     escuela.AltaCuenta(510, 51020000, "LIMPIEZA");
     Cuenta.Guarda({.LEGAJO = 900, .CODIGO = 50000000, .DESCRIPCION = "GASTOS", .Imputable = 'N', .TIPO = 1});
     COpera.Guarda({.NUMERO = 1, .DESCRIPCION = "PAGO CAJA", .ING_EGR = coEgreso, .CIERRE = 1});
-    COpera.Guarda({.NUMERO = 2, .DESCRIPCION = "COMPRA", .ING_EGR = coEgreso, .PROVE_CLI = 'X', .VENCIMIENTOS = 'X',
+    COpera.Guarda({.NUMERO = 2,
+                   .DESCRIPCION = "COMPRA",
+                   .ING_EGR = coEgreso,
+                   .PROVE_CLI = 'X',
+                   .VENCIMIENTOS = 'X',
                    .CIERRE = 2});
     COpera.Guarda({.NUMERO = 3, .DESCRIPCION = "COBRO", .ING_EGR = coIngreso, .MODO_VALORES = coVal_Entrada});
-    COpera.Guarda({.NUMERO = 4, .DESCRIPCION = "DEPOSITO", .ING_EGR = coEgreso, .MODO_BANCO = coBco_Deposito,
+    COpera.Guarda({.NUMERO = 4,
+                   .DESCRIPCION = "DEPOSITO",
+                   .ING_EGR = coEgreso,
+                   .MODO_BANCO = coBco_Deposito,
                    .MODO_VALORES = coVal_Salida});
-    COpera.Guarda({.NUMERO = 5, .DESCRIPCION = "PAGO CHEQUE", .ING_EGR = coEgreso, .MODO_BANCO = coBco_Cheque,
-                   .PROVE_CLI = 'X'});
+    COpera.Guarda(
+        {.NUMERO = 5, .DESCRIPCION = "PAGO CHEQUE", .ING_EGR = coEgreso, .MODO_BANCO = coBco_Cheque, .PROVE_CLI = 'X'});
     Cpro.Guarda({.Numero = 1, .Descripcion = "FACTURA A"});
     BCodi.Guarda({.Numero = 10, .Descripcion = "CHEQUE", .ChDep = CD_Cheque, .Debe_Haber = DH_Haber});
     BCodi.Guarda({.Numero = 20, .Descripcion = "DEPOSITO", .ChDep = CD_Deposito, .FAcreditacion = FA_48});
-    BCodi.Guarda({.Numero = 30, .Descripcion = "GASTOS BCO", .ChDep = CD_Otro, .Debe_Haber = DH_Haber,
+    BCodi.Guarda({.Numero = 30,
+                  .Descripcion = "GASTOS BCO",
+                  .ChDep = CD_Otro,
+                  .Debe_Haber = DH_Haber,
                   .FAcreditacion = FA_Inmediata});
     escuela.AltaProveedor(7, "PAPELERA SUR");
     RCMasterTipo master;
@@ -142,14 +153,14 @@ TEST_F(Comprobantes, ACheckIssuedShowsItsWholeNumberAndIsAlwaysACredit) {
   EXPECT_THAT(puesto.Linea(kFilaDeLinea + 1), HasSubstr("N:  3 12345678"));
   puesto.Tecla(CSave);
   EXPECT_EQ(Lineas(1).at(1), (RCMovTipo{.Codigo = 1,
-                                       .Movimiento = 1,
-                                       .Legajo = 300,
-                                       .Tipo = 10,
-                                       .Fecha = 20260316,
-                                       .Banco_Cheq = 3,
-                                       .Cheque = 12345678,
-                                       .Acreditacion = 20260320,
-                                       .Importe = -1000}));
+                                        .Movimiento = 1,
+                                        .Legajo = 300,
+                                        .Tipo = 10,
+                                        .Fecha = 20260316,
+                                        .Banco_Cheq = 3,
+                                        .Cheque = 12345678,
+                                        .Acreditacion = 20260320,
+                                        .Importe = -1000}));
 }
 
 TEST_F(Comprobantes, ABankMovementTakesItsSideAndItsAccreditationFromTheConcept) {
@@ -252,8 +263,9 @@ TEST_F(Comprobantes, ASaveRefusedKeepsWhatWasTyped) {
 class ComprobantesGuardados : public Comprobantes {
  protected:
   ComprobantesGuardados() {
-    marzo = escuela.Asienta({.Operacion = 1, .Fecha = 20260305, .Tipo = 1, .Numero = 1'0000'0001, .Detalle = "Marzo"},
-                            {{.Legajo = 510, .Importe = 30}, {.Legajo = 500, .Importe = 20}, {.Legajo = 100, .Importe = -50}});
+    marzo = escuela.Asienta(
+        {.Operacion = 1, .Fecha = 20260305, .Tipo = 1, .Numero = 1'0000'0001, .Detalle = "Marzo"},
+        {{.Legajo = 510, .Importe = 30}, {.Legajo = 500, .Importe = 20}, {.Legajo = 100, .Importe = -50}});
     abril = escuela.Asienta({.Operacion = 1, .Fecha = 20260402, .Tipo = 1, .Numero = 1'0000'0002, .Detalle = "Abril"},
                             {{.Legajo = 500, .Importe = 70}, {.Legajo = 100, .Importe = -70}});
     CDVto.Graba({.Codigo = marzo, .Fecha = 20260405, .Importe = 50});
@@ -302,7 +314,8 @@ TEST_F(ComprobantesGuardados, AChangeRewritesTheHeaderAndRenumbersTheLines) {
   puesto.Escribe("s");
   EXPECT_EQ(CH.Busca(marzo)->Detalle, "Marzo corregido");
   const auto linea = [this](int movimiento, int legajo, double importe) {
-    return RCMovTipo{.Codigo = marzo, .Movimiento = movimiento, .Legajo = legajo, .Fecha = 20260305, .Importe = importe};
+    return RCMovTipo{
+        .Codigo = marzo, .Movimiento = movimiento, .Legajo = legajo, .Fecha = 20260305, .Importe = importe};
   };
   EXPECT_THAT(Lineas(marzo), testing::ElementsAre(linea(0, 500, 25), linea(1, 510, 30), linea(2, 100, -55)));
   EXPECT_THAT(CDVto.Con(marzo).Lista(), testing::SizeIs(1));

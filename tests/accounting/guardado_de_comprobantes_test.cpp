@@ -40,7 +40,8 @@ class GuardadoDeComprobantes : public testing::Test {
   int Entrega() {
     RComproTipo entrega = Simple();
     entrega.Cabecera.Fecha = 20260320;
-    entrega.Mov = {{.Legajo = 400, .Tipo = mvVal_Salida, .Cheque = kCheque, .Importe = -100}, {.Legajo = 300, .Importe = 100}};
+    entrega.Mov = {{.Legajo = 400, .Tipo = mvVal_Salida, .Cheque = kCheque, .Importe = -100},
+                   {.Legajo = 300, .Importe = 100}};
     entrega.Valores[kCheque] = *Valor.Busca(kCheque);
     entrega.Valores[kCheque].Salida_Detalle = "al banco";
     EXPECT_EQ(GrabaComprobante(entrega), std::nullopt);
@@ -123,7 +124,8 @@ TEST_F(GuardadoDeComprobantes, ASaveThatCannotBeDoneWholeWritesNothing) {
     RComproTipo comprobante;
     const char* motivo;
   } casos[] = {
-      {"a cheque received twice", recibeOtraVez(), "Este cheque ya fue ingresado el día 16/03/26, en el comprobante RECIBO"},
+      {"a cheque received twice", recibeOtraVez(),
+       "Este cheque ya fue ingresado el día 16/03/26, en el comprobante RECIBO"},
       {"a cheque delivered that is not held", entregaNoTenido(), "no está en cartera"},
       {"a row the table refuses", vencimientosRepetidos(), "Imposible de Grabar"},
   };
@@ -259,9 +261,16 @@ TEST(Vencimientos, TheTotalIsSpreadOverWorkingDays) {
       {"three terms", 1000, 20060301, {30, 60, 90}, {{20060331, 333.33}, {20060501, 333.33}, {20060530, 333.34}}},
       {"today, a Saturday", 250, 20260321, {0}, {{20260323, 250}}},
       {"no days", 250, 20260321, {}, {}},
-      {"the remainder goes last", 100, 20260316, {1, 2, 3, 4, 5, 6}, {{20260317, 16.67}, {20260318, 16.67},
-                                                                        {20260319, 16.67}, {20260320, 16.67},
-                                                                        {20260323, 16.67}, {20260323, 16.65}}},
+      {"the remainder goes last",
+       100,
+       20260316,
+       {1, 2, 3, 4, 5, 6},
+       {{20260317, 16.67},
+        {20260318, 16.67},
+        {20260319, 16.67},
+        {20260320, 16.67},
+        {20260323, 16.67},
+        {20260323, 16.65}}},
   };
   for (const auto& [caso, total, base, dias, vtos] : casos) {
     SCOPED_TRACE(caso);
@@ -270,7 +279,8 @@ TEST(Vencimientos, TheTotalIsSpreadOverWorkingDays) {
 }
 
 TEST(Vencimientos, RowsTypedByHandBelowTheListAreStoredButNotWithoutAList) {
-  TDVtosRec vtos{.Vtos = {TVtoRec{20260401, 60}, TVtoRec{20260501, 40}, TVtoRec{}, TVtoRec{20260601, 5}}, .Cantidad = 2};
+  TDVtosRec vtos{.Vtos = {TVtoRec{20260401, 60}, TVtoRec{20260501, 40}, TVtoRec{}, TVtoRec{20260601, 5}},
+                 .Cantidad = 2};
   EXPECT_THAT(VencimientosAGrabar(vtos),
               ElementsAre(TVtoRec{20260401, 60}, TVtoRec{20260501, 40}, TVtoRec{20260601, 5}));
   vtos.Cantidad = 0;

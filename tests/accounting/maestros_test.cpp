@@ -87,11 +87,10 @@ TEST_F(Maestros, ANewAccountIsPostableAndPlain) {
   EXPECT_THAT(puesto.Pantalla(), HasSubstr("Ajustable (S/N)?      : N"));
   EXPECT_THAT(puesto.Pantalla(), HasSubstr("Tipo de Cuenta        : 1  Contable"));
   puesto.Escribe("11010100\rCAJA CHICA\r1500.5\r").Tecla(CSave);
-  EXPECT_THAT(Cuenta.Busca(40), Optional(RCuentaTipo{.LEGAJO = 40,
-                                                     .CODIGO = 11010100,
-                                                     .DESCRIPCION = "CAJA CHICA",
-                                                     .SALDO_ANT = 1500.5,
-                                                     .TIPO = Cta_Contable}));
+  EXPECT_THAT(
+      Cuenta.Busca(40),
+      Optional(RCuentaTipo{
+          .LEGAJO = 40, .CODIGO = 11010100, .DESCRIPCION = "CAJA CHICA", .SALDO_ANT = 1500.5, .TIPO = Cta_Contable}));
 }
 
 TEST(PlanDeCuentas, TheLevelComesFromTheTrailingZerosAndTheClassFromTheFirstDigit) {
@@ -100,10 +99,10 @@ TEST(PlanDeCuentas, TheLevelComesFromTheTrailingZerosAndTheClassFromTheFirstDigi
     int nivel;
     ClaseDeCuenta clase;
   } casos[] = {
-      {0, 0, ClaseDeCuenta::Ninguna},          {20000000, 0, ClaseDeCuenta::Pasivo},
-      {11000000, 1, ClaseDeCuenta::Activo},    {31010000, 2, ClaseDeCuenta::Pasivo},
-      {41010100, 3, ClaseDeCuenta::Ganancia},  {51010101, 4, ClaseDeCuenta::Perdida},
-      {9999999, 4, ClaseDeCuenta::Ninguna},    {61000000, 1, ClaseDeCuenta::Ninguna},
+      {0, 0, ClaseDeCuenta::Ninguna},         {20000000, 0, ClaseDeCuenta::Pasivo},
+      {11000000, 1, ClaseDeCuenta::Activo},   {31010000, 2, ClaseDeCuenta::Pasivo},
+      {41010100, 3, ClaseDeCuenta::Ganancia}, {51010101, 4, ClaseDeCuenta::Perdida},
+      {9999999, 4, ClaseDeCuenta::Ninguna},   {61000000, 1, ClaseDeCuenta::Ninguna},
   };
   for (const auto& [codigo, nivel, clase] : casos) {
     SCOPED_TRACE(codigo);
@@ -119,11 +118,11 @@ TEST_F(Maestros, TheChartIsPrintedInCodeOrderWithTheUpperLevelsUnderlined) {
   Puesto puesto(escuela);
   puesto.Menu(322).Tecla(CSave).Escribe("1");
   const std::string raya(80, '-');
-  EXPECT_THAT(puesto.LineasImpresas(),
-              ElementsAre("\x1bP\x12PLAN DE CUENTAS  --  COLEGIO SA                       --  16/03/26  --  Hoja:  1",
-                          raya, "", "    1  10000000 ACTIVO", "                ======", "",
-                          "    2  11000000     CAJA Y BANCOS", "                    =============",
-                          "    3  11010100             CAJA", raya + "\f"));
+  EXPECT_THAT(
+      puesto.LineasImpresas(),
+      ElementsAre("\x1bP\x12PLAN DE CUENTAS  --  COLEGIO SA                       --  16/03/26  --  Hoja:  1", raya, "",
+                  "    1  10000000 ACTIVO", "                ======", "", "    2  11000000     CAJA Y BANCOS",
+                  "                    =============", "    3  11010100             CAJA", raya + "\f"));
 }
 
 TEST_F(Maestros, ASupplierIsKeptWithItsOpeningBalance) {
@@ -140,12 +139,18 @@ TEST_F(Maestros, ASupplierIsKeptWithItsOpeningBalance) {
 }
 
 TEST_F(Maestros, TheSupplierListComesByNumberOrByName) {
-  Prove.Guarda({.Numero = 2, .RSocial = "ZAPATA HNOS", .Domicilio = "SARMIENTO 9", .Te = "111", .CPostal = 950,
-                .Localidad = "CENTRO", .Cuit = "30-2"});
+  Prove.Guarda({.Numero = 2,
+                .RSocial = "ZAPATA HNOS",
+                .Domicilio = "SARMIENTO 9",
+                .Te = "111",
+                .CPostal = 950,
+                .Localidad = "CENTRO",
+                .Cuit = "30-2"});
   Prove.Guarda({.Numero = 5, .RSocial = "ALFA LIBROS DE TEXTO Y PAPELERIA SA", .Domicilio = "BELGRANO 1"});
   const std::string raya(136, '-');
   const std::string titulos =
-      "Número Nombre/Razón Social             Dirección                       C.P. Localidad             Teléfonos             C.U.I.T.";
+      "Número Nombre/Razón Social             Dirección                       C.P. Localidad             Teléfonos     "
+      "        C.U.I.T.";
   const std::string zapata1 = "    2  ZAPATA HNOS                     SARMIENTO 9                     ";
   const std::string zapata2 = " 950 CENTRO                111                   30-2";
   // The name is cut to its 30 stored characters, and the postal code 0 is printed as a number.
@@ -176,8 +181,9 @@ TEST_F(Maestros, ABankConceptIsKeptAndListedWithItsTerm) {
   puesto.Menu(342).Tecla(CSave).Escribe("1");
   const std::string raya(80, '-');
   EXPECT_THAT(puesto.LineasImpresas(),
-              ElementsAre("\x1bP\x12" "CONCEPTOS DE BANCO  -  COLEGIO SA                      -  16/03/26  -  Hoja:  1", raya,
-                          " Número  Descripción        Cheque    Debe/Haber   Fecha Acreditación", raya,
+              ElementsAre("\x1bP\x12"
+                          "CONCEPTOS DE BANCO  -  COLEGIO SA                      -  16/03/26  -  Hoja:  1",
+                          raya, " Número  Descripción        Cheque    Debe/Haber   Fecha Acreditación", raya,
                           "    3   EFECTIVO               0           0          INMEDIATA",
                           "   12   DEPOSITO CH            1           1          120 Hs.", "\f"));
 }

@@ -68,8 +68,7 @@ class TInVal1 : public TInVal {
 // A cheque going out, which must be held. Its stored data come with it.
 class TInVal2 : public TInVal {
  public:
-  TInVal2(Punto lugar, std::string_view titulo, TValNumero& valor, const EnOtraLinea& enOtraLinea,
-          RValorTipo& guardado)
+  TInVal2(Punto lugar, std::string_view titulo, TValNumero& valor, const EnOtraLinea& enOtraLinea, RValorTipo& guardado)
       : TInVal(lugar, titulo, valor, enOtraLinea), guardado_(guardado) {}
 
   bool PutStr(std::string& texto) override {

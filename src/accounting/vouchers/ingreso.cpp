@@ -40,8 +40,7 @@ class TOper : public TCOpera {
 
   bool PutStr(std::string& texto) override {
     if (!TCOpera::PutStr(texto)) return false;
-    if ((KeyChar == CEnter || KeyChar == CNext) && !isCheck(operaciones_.GetCOpera(numero_).PROVE_CLI))
-      PutChar(CNext);
+    if ((KeyChar == CEnter || KeyChar == CNext) && !isCheck(operaciones_.GetCOpera(numero_).PROVE_CLI)) PutChar(CNext);
     return true;
   }
 
@@ -53,15 +52,13 @@ class TOper : public TCOpera {
 // The supplier field, which takes an occasional supplier for the number 0.
 class TInProve : public TProve {
  public:
-  TInProve(Punto lugar, std::string_view titulo, RCHTipo& cabecera, RProVsTipo& ocasional,
-           const TOperaCol& operaciones)
+  TInProve(Punto lugar, std::string_view titulo, RCHTipo& cabecera, RProVsTipo& ocasional, const TOperaCol& operaciones)
       : TProve(lugar, titulo, cabecera.Proveedor, 0, kMaxProveedor),
         cabecera_(cabecera),
         ocasional_(ocasional),
         operaciones_(operaciones) {
     Describe([this](int numero) {
-      const std::string nombre =
-          numero == 0 ? ocasional_.RSocial : Prove.Busca(numero).value_or(RProveTipo{}).RSocial;
+      const std::string nombre = numero == 0 ? ocasional_.RSocial : Prove.Busca(numero).value_or(RProveTipo{}).RSocial;
       return UsingS(UsingS(nombre, 28), 30);
     });
   }
@@ -172,9 +169,8 @@ void PantallaDeComprobantes::InitReg() {
 }
 
 void PantallaDeComprobantes::MuestraEstado() const {
-  static constexpr const char* kAyudas[] = {
-      "│ ~F6~:Consulta  ~ESC~:Sale"_cp, "│ ~F2~:Graba  ~ESC~:Sale"_cp,
-      "│ ~^←~:Anterior  ~^→~:Próximo  ~F8~:Vctos.  ~F10~:Borra  ~ESC~:Sale"_cp};
+  static constexpr const char* kAyudas[] = {"│ ~F6~:Consulta  ~ESC~:Sale"_cp, "│ ~F2~:Graba  ~ESC~:Sale"_cp,
+                                            "│ ~^←~:Anterior  ~^→~:Próximo  ~F8~:Vctos.  ~F10~:Borra  ~ESC~:Sale"_cp};
   BorraFila(kFilaDeEstado);
   WriteStr({1, kFilaDeEstado}, estado_ == Es_Consulta ? " CONSULTA " : " INGRESO  ", kInverso);
   WriteCStr({12, kFilaDeEstado}, kAyudas[estado_]);
@@ -211,8 +207,8 @@ void PantallaDeComprobantes::Recalcula(char* tecla) {
     *tecla = CSkip;
     return;
   }
-  if (estado_ != Es_Consulta && isCheck(operaciones_.GetCOpera(cabecera_.Operacion).VENCIMIENTOS) &&
-      !isCero(total) && !EditVtos(dvtos_, total, cabecera_.Fecha))
+  if (estado_ != Es_Consulta && isCheck(operaciones_.GetCOpera(cabecera_.Operacion).VENCIMIENTOS) && !isCero(total) &&
+      !EditVtos(dvtos_, total, cabecera_.Fecha))
     *tecla = CSkip;
 }
 
@@ -249,7 +245,8 @@ void PantallaDeComprobantes::Graba() {
 }
 
 void PantallaDeComprobantes::Modifica() {
-  if (!MensajeConf(kAtencion, "Confirma la modificación del comprobante: "_cp + MCpro(cabecera_.Tipo, cabecera_.Numero)))
+  if (!MensajeConf(kAtencion,
+                   "Confirma la modificación del comprobante: "_cp + MCpro(cabecera_.Tipo, cabecera_.Numero)))
     return;
   std::optional<Rechazo> rechazo;
   {

@@ -12,7 +12,7 @@ namespace tizaro {
 // What every line of one voucher shares.
 struct LineasDelComprobante {
   const TOperaCol& operaciones;
-  const RCHTipo& cabecera;        // its operation and date as the form has them
+  const RCHTipo& cabecera;         // its operation and date as the form has them
   std::vector<RCMovTipo>& lineas;  // every line, the closing one included
   TValorCol& valores;
 };

@@ -27,7 +27,8 @@ Punto LugarDeFecha(int indice) { return {indice < 5 ? 3 : 25, 7 + indice % 5}; }
 
 bool FechasDuplicadas(const TDVtosRec& vtos) {
   std::set<Fecha> vistas;
-  return std::ranges::any_of(vtos.Vtos, [&](const TVtoRec& vto) { return vto.Fecha != 0 && !vistas.insert(vto.Fecha).second; });
+  return std::ranges::any_of(vtos.Vtos,
+                             [&](const TVtoRec& vto) { return vto.Fecha != 0 && !vistas.insert(vto.Fecha).second; });
 }
 
 }  // namespace
