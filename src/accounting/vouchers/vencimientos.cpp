@@ -23,8 +23,6 @@ std::vector<int> DiasDe(std::string_view texto) {
   return dias;
 }
 
-Punto LugarDeFecha(int indice) { return {indice < 5 ? 3 : 25, 7 + indice % 5}; }
-
 bool FechasDuplicadas(const TDVtosRec& vtos) {
   std::set<Fecha> vistas;
   return std::ranges::any_of(vtos.Vtos,
@@ -65,11 +63,12 @@ bool EditVtos(TDVtosRec& vtos, double total, Fecha fecha) {
 
   Form form;
   Field& dias = form.Add<FRango>({2, 3}, " Dias  : ", r.Dias, 30).Entre(0, 999).SoloNumeros(kMaxVencimientos);
+  // Five pairs on the left, and five more to the right of a bar.
   for (int i = 0; i < kMaxVencimientos; ++i) {
-    const Punto lugar = LugarDeFecha(i);
-    if (i >= 5) WriteStr({lugar.x - 2, lugar.y}, "│ "_cp, kInverso);
-    form.Add<FDate>(lugar, "", r.Vtos[i].Fecha);
-    form.Add<FImporte>({lugar.x + 9, lugar.y}, "", r.Vtos[i].Importe, 12, kDecimales);
+    const bool izquierda = i < kMaxVencimientos / 2;
+    const int fila = 7 + i % (kMaxVencimientos / 2);
+    form.Add<FDate>({izquierda ? 3 : 25, fila}, izquierda ? "" : "│ "_cp, r.Vtos[i].Fecha);
+    form.Add<FImporte>({izquierda ? 12 : 34, fila}, "", r.Vtos[i].Importe, 12, kDecimales);
   }
   form.PostEdit = [&](Field& campo, char& tecla) {
     if (&campo == &dias && tecla != CEsc && !r.Dias.empty()) {
