@@ -217,6 +217,19 @@ TEST_F(Comprobantes, ADeliveredChequeLeavesForItsStoredAmount) {
   EXPECT_EQ(Lineas(1).at(0).Acreditacion, 20260320);
 }
 
+TEST_F(Comprobantes, AChequeLineMovedOntoABankAccountIsNoLongerThatCheque) {
+  Valor.Guarda({.Numero = 1102212345678, .Importe = 250});
+  Puesto puesto(escuela);
+  puesto.Menu(36).Escribe("4\r160326\r1\r1-4\r\r400\r011022100012345678\r").Tecla(CSave);
+  puesto.Tecla(CPrev).Escribe("300\r20\r").Tecla(CSave);
+  puesto.Escribe("500\r0\r250\r").Tecla(CSave);
+  const auto lineas = Lineas(1);
+  ASSERT_THAT(lineas, testing::SizeIs(2));
+  EXPECT_EQ(std::tie(lineas[0].Legajo, lineas[0].Tipo, lineas[0].Cheque, lineas[0].Importe),
+            std::tuple(300, 20, 0, 250.0));
+  EXPECT_EQ(Valor.Busca(1102212345678)->Salida_Codigo, 0);
+}
+
 TEST_F(Comprobantes, APurchaseSpreadsItsTotalOverItsDueDates) {
   Puesto puesto(escuela);
   // Wednesday 1 March 2006; the second due date, a Sunday, moves to Monday 1 May.
@@ -231,7 +244,12 @@ TEST_F(Comprobantes, APurchaseSpreadsItsTotalOverItsDueDates) {
 
 TEST_F(Comprobantes, DecliningTheDueDatesGoesBackToTheVoucher) {
   Puesto puesto(escuela);
-  puesto.Menu(36).Escribe("2\r7\r010306\r1\r2-40\r\r500\r1000\r").Tecla(CSave).Tecla(CEsc);
+  puesto.Menu(36).Escribe("2\r7\r010306\r1\r2-40\r\r500\r1000\r").Tecla(CSave);
+  // Ten due dates at the most.
+  const int beeps = puesto.Beeps();
+  puesto.Escribe("1,2,3,4,5,6,7,8,9,10,11\r");
+  EXPECT_EQ(puesto.Beeps(), beeps + 1);
+  puesto.Tecla(CEsc);
   EXPECT_FALSE(CH.Busca(1));
   EXPECT_THAT(puesto.Linea(kFilaDeLinea), HasSubstr("LIBRERIA"));
 }

@@ -117,6 +117,7 @@ class PantallaDeComprobantes {
   TDVtosRec dvtos_;
   LineasDelComprobante comprobante_{operaciones_, cabecera_, lineas_, valores_};
   Form form_;
+  Field* cierre_ = nullptr;  // the closing line, which the cursor never enters
   int estado_ = Es_Comienzo;
   bool bloqueado_ = false;
   bool conserva_ = false;  // a refused save leaves the voucher as typed
@@ -141,7 +142,8 @@ void PantallaDeComprobantes::ArmaForm() {
     form_.Add<TMovi>({2, kPrimeraFila + i % kLineasPorPagina}, comprobante_, i);
   }
   form_.AddPag(0);
-  form_.Add<TMovi>({2, 19}, comprobante_, kLineaDeCierre).Enabled = false;
+  cierre_ = &form_.Add<TMovi>({2, 19}, comprobante_, kLineaDeCierre);
+  cierre_->Enabled = false;
   form_.AutoPaginado = true;
   form_.InitPagina = [](int pagina) {
     for (int fila = kPrimeraFila; fila < kPrimeraFila + kLineasPorPagina; ++fila) BorraFila(fila);
@@ -200,7 +202,7 @@ void PantallaDeComprobantes::Recalcula(char* tecla) {
   const double total = TotalDeLineas(lineas_);
   const int cierre = CuentaDeCierre();
   lineas_[kLineaDeCierre] = {.Legajo = cierre, .Importe = -total};
-  form_.Show();  // the closing line, and any description that changed
+  cierre_->Show();
   if (tecla == nullptr || *tecla != CSave) return;
   if (!isCero(FRd(total, kDecimalesDeControl)) && cierre == kSinCierre) {
     Mensaje(" ATENCION !!! ", "El TOTAL DE CONTROL debe estar en cero.");
@@ -331,6 +333,7 @@ void PantallaDeComprobantes::Run() {
     InitReg();
     dvtos_ = {};
     form_.SetPagina(1);
+    form_.Show();
     Recalcula(nullptr);
     MuestraEstado();
     const char tecla = form_.Edit();

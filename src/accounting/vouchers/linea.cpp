@@ -62,7 +62,11 @@ std::string TMovi::GetStr() const { return std::to_string(std::max(0, Linea().Le
 
 void TMovi::Show() {
   const RCMovTipo& linea = Linea();
-  std::string descripcion = linea.Legajo == 0 ? "" : DescripcionDe(linea.Legajo);
+  if (linea.Legajo != legajoMostrado_) {
+    legajoMostrado_ = linea.Legajo;
+    descripcion_ = linea.Legajo == 0 ? "" : DescripcionDe(linea.Legajo);
+  }
+  std::string descripcion = descripcion_;
   std::string detalle = linea.Legajo == 0 ? "" : DetalleDe(linea, descripcion);
   const std::string importe = linea.Legajo == 0 ? "" : std::string(Using(std::abs(linea.Importe), 10, 2));
   const bool haber = linea.Importe < 0;

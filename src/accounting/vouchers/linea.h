@@ -38,6 +38,8 @@ class TMovi : public FText {
 
   LineasDelComprobante& comprobante_;
   int indice_;
+  int legajoMostrado_ = 0;  // the account whose description is below
+  std::string descripcion_;
 };
 
 // Debits less credits of the typed lines; the closing line does not count.
