@@ -20,6 +20,7 @@
 #include "fees/billing/tablas_de_cuotas.h"
 #include "fees/reports/resumen_de_cuenta.h"
 #include "school/grades/grados.h"
+#include "school/students/alumnos.h"
 #include "school/settings/alias.h"
 #include "school/settings/becas.h"
 #include "school/settings/ciclo_lectivo.h"
@@ -40,6 +41,7 @@ constexpr Comando kComandos[] = {
     {112, AmConfig},
     {113, AbmUser},
     {114, CambiaClave},
+    {121, AbmAlumno},
     {1411, AbmGrado},
     {1412, AmCodigo},
     {1413, AmMateria},

@@ -133,8 +133,9 @@ bool CicloDeAbm::Guarda() {
     RechazaAlta(claves_.front().rotulo);
     return false;
   }
+  avisado_ = false;
   if (!GrabaRegistro(existe_)) {
-    AvisaQueNoSeGrabo();
+    if (!avisado_) AvisaQueNoSeGrabo();
     return false;
   }
   bloqueoPendiente_ = !std::exchange(existe_, true);
