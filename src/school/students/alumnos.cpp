@@ -193,12 +193,13 @@ bool CheqCambios(CicloDeAbm& abm, const FichaDeAlumno& vieja, const FichaDeAlumn
 
 void AbmAlumno() {
   Fichas fichas;
-  Abm<FichaDeAlumno> abm(fichas, {.ventana = {4, 3, 77, 23},
-                                  .titulo = " A,B,M de Alumnos ",
-                                  .filaDelPie = 19,
-                                  .pie = " ~^←~: Ant.   ~^→~: Próx.   ~F2~: Graba   ~PgUp/PgDn~: Pág.Ant/Sig   ~ESC~: Sale"_cp,
-                                  .areaDePagina = {5, 9, 76, 21},
-                                  .lugarDelOrden = {59, 2}});
+  Abm<FichaDeAlumno> abm(fichas,
+                         {.ventana = {4, 3, 77, 23},
+                          .titulo = " A,B,M de Alumnos ",
+                          .filaDelPie = 19,
+                          .pie = " ~^←~: Ant.   ~^→~: Próx.   ~F2~: Graba   ~PgUp/PgDn~: Pág.Ant/Sig   ~ESC~: Sale"_cp,
+                          .areaDePagina = {5, 9, 76, 21},
+                          .lugarDelOrden = {59, 2}});
   WriteStr({1, 5}, std::string(72, '\xC4'));
   FichaDeAlumno& r = abm.Registro();
   r.bloque.Nivel = 1;

@@ -29,7 +29,8 @@ bool Mueve(Tabla<R>& tabla, const std::vector<R>& filas, Cambio cambia, bool cam
 
 template <class R>
 bool MueveDocumento(Tabla<R>& tabla, DocTipo viejo, DocTipo nuevo) {
-  return Mueve(tabla, tabla.Con(viejo).Lista(), [nuevo](R& fila) { fila.Doc = nuevo; }, true);
+  return Mueve(
+      tabla, tabla.Con(viejo).Lista(), [nuevo](R& fila) { fila.Doc = nuevo; }, true);
 }
 
 Mudanza Muda(const TAlumno& viejo, const TAlumno& nuevo) {
@@ -41,9 +42,9 @@ Mudanza Muda(const TAlumno& viejo, const TAlumno& nuevo) {
   };
   if (!Mueve(CC, CC.Con(viejo.Doc).Lista(), cambia, otroDocumento)) return Mudanza::Rechazada;
   if (!Mueve(Prome, Prome.Con(viejo.NFlia, viejo.Doc).Lista(), cambia, true)) return Mudanza::Rechazada;
-  if (otroDocumento && !(MueveDocumento(Anali, viejo.Doc, nuevo.Doc) && MueveDocumento(Citas, viejo.Doc, nuevo.Doc) &&
-                         MueveDocumento(AlumVac, viejo.Doc, nuevo.Doc) &&
-                         MueveDocumento(AlumReq, viejo.Doc, nuevo.Doc)))
+  if (otroDocumento &&
+      !(MueveDocumento(Anali, viejo.Doc, nuevo.Doc) && MueveDocumento(Citas, viejo.Doc, nuevo.Doc) &&
+        MueveDocumento(AlumVac, viejo.Doc, nuevo.Doc) && MueveDocumento(AlumReq, viejo.Doc, nuevo.Doc)))
     return Mudanza::Rechazada;
   return Alumno.Refo(viejo, nuevo) ? Mudanza::Hecha : Mudanza::Rechazada;
 }
