@@ -19,6 +19,7 @@
 #include "fees/billing/recibos_de_alumno.h"
 #include "fees/billing/tablas_de_cuotas.h"
 #include "fees/reports/resumen_de_cuenta.h"
+#include "school/families/familias.h"
 #include "school/grades/grados.h"
 #include "school/students/alumnos.h"
 #include "school/settings/alias.h"
@@ -42,6 +43,7 @@ constexpr Comando kComandos[] = {
     {113, AbmUser},
     {114, CambiaClave},
     {121, AbmAlumno},
+    {131, AbmFlia},
     {1411, AbmGrado},
     {1412, AmCodigo},
     {1413, AmMateria},
