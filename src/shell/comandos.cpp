@@ -21,15 +21,18 @@
 #include "fees/reports/resumen_de_cuenta.h"
 #include "school/families/familias.h"
 #include "school/grades/grados.h"
-#include "school/students/alumnos.h"
 #include "school/settings/alias.h"
 #include "school/settings/becas.h"
 #include "school/settings/ciclo_lectivo.h"
 #include "school/settings/maestro.h"
 #include "school/settings/materias.h"
 #include "school/settings/nombres_de_codigos.h"
+#include "school/students/alumnos.h"
 #include "school/users/ingreso.h"
 #include "school/users/usuarios.h"
+#include "school/yearly/auto_grado.h"
+#include "school/yearly/codigos.h"
+#include "school/yearly/legajos.h"
 #include "shell/configuracion.h"
 
 namespace tizaro {
@@ -43,7 +46,10 @@ constexpr Comando kComandos[] = {
     {113, AbmUser},
     {114, CambiaClave},
     {121, AbmAlumno},
+    {122, AutoGrado},
     {131, AbmFlia},
+    {1251, CopiaGrado},
+    {1253, AsignaLeg},
     {1411, AbmGrado},
     {1412, AmCodigo},
     {1413, AmMateria},
@@ -53,6 +59,8 @@ constexpr Comando kComandos[] = {
     {1417, AmLuPago},
     {1418, AmCtaAlias},
     {1419, ListaGrado},
+    {1422, AutoCodigo},
+    {1423, AutoCopia},
     {1424, AmTexto},
     {143, Liquidacion},
     {1441, [] { ImpresionxFlia(TipoDeImpresion::Recibos); }},

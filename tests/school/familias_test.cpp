@@ -48,7 +48,8 @@ TEST_F(Familias, ANewFamilyStartsInTheSchoolsTownAndIsSaved) {
 TEST_F(Familias, TheDocumentTypeIsNamedBesideIt) {
   Puesto puesto(escuela);
   puesto.Menu(131).Escribe("1\r").Escribe(kAlTipoDeDocumento);
-  for (const auto& [tipo, nombre] : {std::pair{"2", "2 D.N.I.     Nro."}, {"4", "4 L. Enrol.  Nro."}, {"5", "5            Nro."}})
+  for (const auto& [tipo, nombre] :
+       {std::pair{"2", "2 D.N.I.     Nro."}, {"4", "4 L. Enrol.  Nro."}, {"5", "5            Nro."}})
     EXPECT_THAT(puesto.Escribe(tipo).Escribe("\r").Tecla(CPgDn).Tecla(CPgUp).Escribe(kAlTipoDeDocumento).Pantalla(),
                 HasSubstr(nombre));
 }

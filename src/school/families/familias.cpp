@@ -92,8 +92,9 @@ void ArmaAdicionales(Form& form, RFliaTipo& r) {
   form.Add<FStr>({2, 12}, " Nro.Tarjeta/Cta.Cte.: ", r.Debito_Tarjeta, 25);
   form.Add<FStr>({2, 13}, " Nro.Cliente/C.Ahorro:", r.Debito_Cliente, 15);
   form.Add<FStr>({2, 15}, " Recibo a Nombre de: ", r.Recibo_Nombre, 50);
-  form.Add<TWList>({2, 16}, " Condición de IVA  : "_cp, r.Recibo_IVA,
-                   Opciones({"Inscripto", "No Inscripto", "Consumidor Final", "Exento", "No Responsable", "Monotributo"}));
+  form.Add<TWList>(
+      {2, 16}, " Condición de IVA  : "_cp, r.Recibo_IVA,
+      Opciones({"Inscripto", "No Inscripto", "Consumidor Final", "Exento", "No Responsable", "Monotributo"}));
   form.Add<FStr>({45, 16}, "C.U.I.T.: ", r.Recibo_CUIT, 15);
   form.Add<FStr>({2, 18}, " ", r.Recibo_Detalle, 70);
 }
@@ -101,12 +102,13 @@ void ArmaAdicionales(Form& form, RFliaTipo& r) {
 }  // namespace
 
 void AbmFlia() {
-  Abm<RFliaTipo> abm(Flia, {.ventana = {2, 2, 79, 24},
-                            .titulo = " A,B,M de Familias ",
-                            .filaDelPie = 21,
-                            .pie = " ~^←~: Ant.   ~^→~: Próx.   ~F2~: Graba   ~PgUp/PgDn~: Pág.Ant/Sig   ~ESC~: Sale"_cp,
-                            .areaDePagina = {3, 5, 78, 22},
-                            .lugarDelOrden = {56, 1}});
+  Abm<RFliaTipo> abm(Flia,
+                     {.ventana = {2, 2, 79, 24},
+                      .titulo = " A,B,M de Familias ",
+                      .filaDelPie = 21,
+                      .pie = " ~^←~: Ant.   ~^→~: Próx.   ~F2~: Graba   ~PgUp/PgDn~: Pág.Ant/Sig   ~ESC~: Sale"_cp,
+                      .areaDePagina = {3, 5, 78, 22},
+                      .lugarDelOrden = {56, 1}});
   WriteStr({1, 2}, std::string(76, '\xC4'));
   RFliaTipo& r = abm.Registro();
   r = LimpiaFlia(r);
