@@ -21,6 +21,9 @@
 namespace tizaro {
 
 inline constexpr const char* kPieDeAbm = "  ~^←~:Anterior   ~^→~:Próximo   ~F2~:Graba   ~F10~:Borra   ~ESC~:Sale"_cp;
+// Of a record on several pages.
+inline constexpr const char* kPieDeAbmConPaginas =
+    " ~^←~: Ant.   ~^→~: Próx.   ~F2~: Graba   ~PgUp/PgDn~: Pág.Ant/Sig   ~ESC~: Sale"_cp;
 
 struct PantallaDeAbm {
   Rect ventana;

@@ -200,10 +200,7 @@ TEST_F(Alumnos, ADocumentChangedInNameOrderMovesTheStudent) {
 }
 
 TEST_F(Alumnos, AStudentHeldElsewhereCanOnlyBeLookedAt) {
-  OtroPuesto otro("MARTA");
-  Tabla<TAlumno> susAlumnos = otro.Abre(AlumH);
-  TAlumno ana{.Doc = kAna};
-  const Candado candado = susAlumnos.LockReg(ana);
+  const Retenida<TAlumno> ana(AlumH, {.Doc = kAna});
   Puesto puesto(escuela);
   EXPECT_THAT(puesto.Menu(121).Escribe("\r45000015\r").Pantalla(), HasSubstr("MARTA"));
   puesto.Tecla(CEsc).Escribe("OTRA").Teclas({CSave, CBorra});

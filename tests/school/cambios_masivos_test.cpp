@@ -60,10 +60,7 @@ TEST_F(CambiosMasivos, AutoGradoGivesTheGradeToARangeOfOneLevel) {
 }
 
 TEST_F(CambiosMasivos, AStudentHeldElsewhereUndoesTheWholeRun) {
-  OtroPuesto otro("MARTA");
-  Tabla<TAlumno> susAlumnos = otro.Abre(AlumH);
-  TAlumno dario{.Doc = kDario};
-  const Candado candado = susAlumnos.LockReg(dario);
+  const Retenida<TAlumno> dario(AlumH, {.Doc = kDario});
   Puesto puesto(escuela);
   EXPECT_THAT(puesto.Menu(122).Escribe("2\r1\r30\r202").Tecla(CSave).Pantalla(),
               HasSubstr("Registro bloqueado por MARTA"));

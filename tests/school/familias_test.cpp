@@ -84,10 +84,7 @@ TEST_F(Familias, ARenumberedFamilyLeavesItsStudentsBehind) {
 }
 
 TEST_F(Familias, AFamilyHeldElsewhereIsNotSavedNorDeleted) {
-  OtroPuesto otro("MARTA");
-  Tabla<RFliaTipo> susFamilias = otro.Abre(Flia);
-  RFliaTipo castro{.Numero = 2};
-  const Candado candado = susFamilias.LockReg(castro);
+  const Retenida<RFliaTipo> castro(Flia, {.Numero = 2});
   Puesto puesto(escuela);
   EXPECT_THAT(puesto.Menu(131).Escribe("2\r").Pantalla(), HasSubstr("MARTA"));
   puesto.Tecla(CEsc).Escribe("OTRO").Teclas({CSave, CBorra});
@@ -96,10 +93,7 @@ TEST_F(Familias, AFamilyHeldElsewhereIsNotSavedNorDeleted) {
 }
 
 TEST_F(Familias, EnterTurnsTheMarkOverAtOnceUnlessAnotherWorkstationHoldsTheFamily) {
-  OtroPuesto otro("MARTA");
-  Tabla<RFliaTipo> susFamilias = otro.Abre(Flia);
-  RFliaTipo castro{.Numero = 2};
-  const Candado candado = susFamilias.LockReg(castro);
+  const Retenida<RFliaTipo> castro(Flia, {.Numero = 2});
 
   Consola consola(MarcaFlia);
   consola.Escribe("\r");

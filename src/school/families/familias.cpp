@@ -102,13 +102,12 @@ void ArmaAdicionales(Form& form, RFliaTipo& r) {
 }  // namespace
 
 void AbmFlia() {
-  Abm<RFliaTipo> abm(Flia,
-                     {.ventana = {2, 2, 79, 24},
-                      .titulo = " A,B,M de Familias ",
-                      .filaDelPie = 21,
-                      .pie = " ~^←~: Ant.   ~^→~: Próx.   ~F2~: Graba   ~PgUp/PgDn~: Pág.Ant/Sig   ~ESC~: Sale"_cp,
-                      .areaDePagina = {3, 5, 78, 22},
-                      .lugarDelOrden = {56, 1}});
+  Abm<RFliaTipo> abm(Flia, {.ventana = {2, 2, 79, 24},
+                            .titulo = " A,B,M de Familias ",
+                            .filaDelPie = 21,
+                            .pie = kPieDeAbmConPaginas,
+                            .areaDePagina = {3, 5, 78, 22},
+                            .lugarDelOrden = {56, 1}});
   WriteStr({1, 2}, std::string(76, '\xC4'));
   RFliaTipo& r = abm.Registro();
   r = LimpiaFlia(r);

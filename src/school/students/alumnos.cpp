@@ -156,7 +156,7 @@ void Avisa(const ResultadoDeMudanza& resultado) {
     case Mudanza::MovimientosAjenos:
       Mensaje(kAtencion,
               "Se han encontrado movimientos de Cta. Cte. con el nuevo Número de Documento especificado. Chequee la "
-              "Cta. Cte y luego reingrese las modificaciones.");
+              "Cta. Cte y luego reingrese las modificaciones."_cp);
       break;
     case Mudanza::Hecha:
     case Mudanza::Rechazada: break;
@@ -193,13 +193,12 @@ bool CheqCambios(CicloDeAbm& abm, const FichaDeAlumno& vieja, const FichaDeAlumn
 
 void AbmAlumno() {
   Fichas fichas;
-  Abm<FichaDeAlumno> abm(fichas,
-                         {.ventana = {4, 3, 77, 23},
-                          .titulo = " A,B,M de Alumnos ",
-                          .filaDelPie = 19,
-                          .pie = " ~^←~: Ant.   ~^→~: Próx.   ~F2~: Graba   ~PgUp/PgDn~: Pág.Ant/Sig   ~ESC~: Sale"_cp,
-                          .areaDePagina = {5, 9, 76, 21},
-                          .lugarDelOrden = {59, 2}});
+  Abm<FichaDeAlumno> abm(fichas, {.ventana = {4, 3, 77, 23},
+                                  .titulo = " A,B,M de Alumnos ",
+                                  .filaDelPie = 19,
+                                  .pie = kPieDeAbmConPaginas,
+                                  .areaDePagina = {5, 9, 76, 21},
+                                  .lugarDelOrden = {59, 2}});
   WriteStr({1, 5}, std::string(72, '\xC4'));
   FichaDeAlumno& r = abm.Registro();
   r.bloque.Nivel = 1;
