@@ -91,6 +91,20 @@ TEST_F(Alumnos, TheKeysFindByNameAndByLevelAndNumber) {
   EXPECT_THAT(puesto.Tecla(CAnt).Pantalla(), HasSubstr("ALVAREZ ANA"));
 }
 
+TEST_F(Alumnos, ANewStudentKeyedByLevelAndNumberTakesTheDocumentOfItsFirstPage) {
+  Puesto puesto(escuela);
+  puesto.Menu(121).Tecla(CBusca, 2).Escribe("1\r30\r").Escribe("PAZ LEO").Escribe(kAlNumeroDeDocumento);
+  puesto.Escribe("48000007").Tecla(CSave);  // Beto's
+  EXPECT_THAT(puesto.Pantalla(), HasSubstr("Imposible de Grabar !!!!!"));
+  EXPECT_EQ(Alumno.Busca(kBeto)->Nombre, "ALVAREZ BETO");
+  puesto.Tecla(CEsc).Escribe(kAlNumeroDeDocumento).Escribe("48000008").Tecla(CSave);
+  const auto leo = Alumno.Busca({kDocDni, 48'000'008});
+  ASSERT_TRUE(leo);
+  EXPECT_EQ(leo->Nombre, "PAZ LEO");
+  EXPECT_EQ(leo->Info().Nivel, 1);
+  EXPECT_EQ(leo->Info().Legajo, 30);
+}
+
 TEST_F(Alumnos, ADeletedStudentLeavesAllThreeTables) {
   Puesto puesto(escuela);
   puesto.Menu(121).Escribe("\r48000007\r").Tecla(CBorra).Escribe("s");

@@ -47,8 +47,6 @@ bool CopiaGrados(CambioMasivo& corrida, const ParamDeCopia& p) {
   return true;
 }
 
-std::string DeCiclo(std::string_view titulo, int ciclo) { return FormatStr("%s (Ciclo %d) : ", titulo, AnioDe(ciclo)); }
-
 }  // namespace
 
 void AutoGrado() {
@@ -69,8 +67,11 @@ void CopiaGrado() {
   const Ventana ventana({4, 11, 77, 22}, " Asignación Provisoria de Grados "_cp);
   ParamDeCopia p;
   Form form;
-  form.Add<FWord>({2, 2}, DeCiclo(" Desde Grado", Ciclo_Actual), p.DGrado, 100, 999).Describe(FGrado);
-  FInt& hacia = form.Add<FWord>({2, 4}, DeCiclo(" Hacia Grado", Ciclo_Actual + 1), p.HGrado, 100, 999).Describe(FGrado);
+  form.Add<FWord>({2, 2}, FormatStr(" Desde Grado (Ciclo %d) : ", AnioDe(Ciclo_Actual)), p.DGrado, 100, 999)
+      .Describe(FGrado);
+  FInt& hacia =
+      form.Add<FWord>({2, 4}, FormatStr(" Hacia Grado (Ciclo %d) : ", AnioDe(Ciclo_Actual + 1)), p.HGrado, 100, 999)
+          .Describe(FGrado);
   if (!PideCambio(form, kPieDeAsignacion, {1, 9}, FaltaGrado(hacia)) || p.DGrado == 0) return;
   CorreCambio([&p](CambioMasivo& corrida) { return CopiaGrados(corrida, p); });
 }

@@ -33,12 +33,12 @@ bool Numera(CambioMasivo& corrida, int desde, int hasta) {
 
 void AsignaLeg() {
   const Ventana ventana({4, 11, 77, 22}, " Asignación Provisoria de Legajos "_cp);
-  const std::string ciclo = FormatStr(" (Ciclo %d) : ", AnioDe(Ciclo_Actual));
+  const int anio = AnioDe(Ciclo_Actual);
   int desde = 0;
   int hasta = 0;
   Form form;
-  form.Add<FWord>({2, 2}, " Desde Grado" + ciclo, desde, 100, 999).Describe(FGrado);
-  form.Add<FWord>({2, 4}, " Hasta Grado" + ciclo, hasta, 100, 999).Describe(FGrado);
+  form.Add<FWord>({2, 2}, FormatStr(" Desde Grado (Ciclo %d) : ", anio), desde, 100, 999).Describe(FGrado);
+  form.Add<FWord>({2, 4}, FormatStr(" Hasta Grado (Ciclo %d) : ", anio), hasta, 100, 999).Describe(FGrado);
   if (!PideCambio(form, kPieDeAsignacion, {1, 9}) || desde == 0) return;
   CorreCambio([&](CambioMasivo& corrida) { return Numera(corrida, desde, hasta); });
 }
