@@ -49,7 +49,7 @@ TEST_F(Alumnos, ANewStudentIsEnteredByDocument) {
   EXPECT_THAT(puesto.Pantalla(), HasSubstr("Nivel           : 1         INICIAL"));
   puesto.Escribe("PEREZ LUIS\r4\r1\r9\r101\r").Escribe("m\r010326\r");
   EXPECT_THAT(puesto.Pantalla(), HasSubstr("101 A - GRADO 101 - DOCENTE 101"));
-  puesto.Tecla(CPgDn, 4).Escribe("\r\r\r" + std::string(30, 'U')).Tecla(CSave);
+  puesto.Tecla(CPgDn).Escribe("PPPI").Tecla(CPgDn, 3).Escribe("\r\r\r" + std::string(30, 'U')).Tecla(CSave);
 
   const auto luis = Alumno.Busca({kDocDni, 47'000'001});
   ASSERT_TRUE(luis);
@@ -60,7 +60,8 @@ TEST_F(Alumnos, ANewStudentIsEnteredByDocument) {
   EXPECT_EQ(luis->Info().Nivel, 1);
   EXPECT_EQ(luis->Info().Legajo, 9);
   EXPECT_EQ(luis->Info().Grado, 101);
-  EXPECT_EQ(luis->Info().Codigo[0], "IIIIIIIIIIIIIII");
+  EXPECT_EQ(luis->Info().Codigo[0], "PPPI");
+  EXPECT_EQ(luis->Info().Codigo[1], "IIIIIIIIIIIIIII");
   EXPECT_EQ(luis->Info().Codigo[29], "IIIIIIIIIIIIIII");
   EXPECT_EQ(luis->PediatraInfo.Urgencias, std::string(25, 'U'));  // the field takes what the table keeps
 
