@@ -1,0 +1,170 @@
+// The billing run: choosing whom to bill, the list or receipts of what they owe, and the charges.
+#include <gmock/gmock.h>
+
+#include "support/puesto.h"
+#include "util/bytes.h"
+#include "util/contador.h"
+
+namespace tizaro {
+namespace {
+
+using testing::ElementsAre;
+using testing::HasSubstr;
+using testing::IsEmpty;
+using testing::Not;
+
+const Cuota kMarzo(3, kAnioDePrueba);
+constexpr Fecha kDiaDeDebito = 20260301;
+
+// Item 1 costs 800, 1000 and 1200 on the first three levels; 10 % more after the 20th.
+class Liquidacion : public testing::Test {
+ protected:
+  Liquidacion() {
+    escuela.Puebla();
+    escuela.FijaArancel(kMarzo, 1, {800});
+    escuela.FijaArancel(kMarzo, 2, {1000});
+    escuela.FijaArancel(kMarzo, 3, {1200});
+    escuela.FijaVencimientos(kMarzo, {{20260310, 0}, {20260320, 10}, {0, 0}, {kDiaDeDebito, 0}});
+  }
+
+  // The run as step 1 wrote it.
+  struct Corrida {
+    int fecha, hora, minuto, cuota, cantidad, largo;
+    std::vector<std::pair<int, int>> debitos;
+  };
+  Corrida Leida() const {
+    const std::string archivo = escuela.Lee("Liq.inf");
+    LectorDeBytes bytes(archivo);
+    Corrida corrida{bytes.Int32(), bytes.Word(), bytes.Word(), bytes.Word(), bytes.Word(), bytes.Word()};
+    for (int entrada = 0; entrada < corrida.cantidad; ++entrada) {
+      const int legajo = bytes.Word();
+      corrida.debitos.emplace_back(legajo, bytes.Int32());
+    }
+    EXPECT_FALSE(bytes.Faltaron());
+    EXPECT_EQ(archivo.size(), 14u + 6 * corrida.cantidad);
+    return corrida;
+  }
+
+  // Step 1 on March from the number proposed.
+  void Liquida(Puesto& puesto) { puesto.Menu(143).Escribe("3/26").Tecla(CSave); }
+
+  std::vector<RCCTipo> Cargos() const {
+    std::vector<RCCTipo> cargos;
+    for (const DocTipo alumno : {kAna, kBeto, kCarla, kDario})
+      for (const RCCTipo& movimiento : escuela.Movimientos(alumno))
+        if (movimiento.Cuota == kMarzo && movimiento.Codigo == ccDebito) cargos.push_back(movimiento);
+    return cargos;
+  }
+
+  Escuela escuela;
+};
+
+TEST_F(Liquidacion, ChoosesThoseWhoAttendOnTheDayOfTheChargeAndOweIt) {
+  kContadorDeDebitos.Guarda(4999);
+  escuela.Cambia(kCarla, [](TAlumno& carla) { carla.FEgreso = kDiaDeDebito; });
+  escuela.Cambia(kDario, [](TAlumno& dario) { dario.FIngreso = kDiaDeDebito; });
+  escuela.Movimiento(kBeto, ccParcial, kMarzo, 300);  // paid ahead, and charged by another screen
+
+  Puesto puesto(escuela);
+  puesto.Menu(143);
+  EXPECT_THAT(puesto.Linea(13), HasSubstr("Cuota Nro.       : 1/26"));
+  EXPECT_THAT(puesto.Linea(15), HasSubstr("5000"));
+  puesto.Escribe("3/26").Tecla(CSave);
+  EXPECT_TRUE(puesto.EnElMenu());
+
+  const Corrida corrida = Leida();
+  EXPECT_EQ(corrida.fecha, kHoyDePrueba);
+  EXPECT_EQ(std::pair(corrida.hora, corrida.minuto), std::pair(10, 30));
+  EXPECT_EQ(corrida.cuota, 126 * 256 + 3);
+  EXPECT_EQ(corrida.largo, 14 + 6 * 4);  // room for every student of the school
+  EXPECT_THAT(corrida.debitos, ElementsAre(std::pair(20015, 5000), std::pair(20020, 5001)));
+  EXPECT_EQ(kContadorDeDebitos.Ultimo(), 4999);  // the numbers are taken when the charges are made
+}
+
+TEST_F(Liquidacion, ATypedFirstNumberAndARunThatFindsEveryoneCharged) {
+  Puesto puesto(escuela);
+  puesto.Menu(143).Escribe("3/26\r7").Tecla(CSave);
+  EXPECT_THAT(Leida().debitos,
+              ElementsAre(std::pair(10007, 7), std::pair(20015, 8), std::pair(20020, 9), std::pair(30003, 10)));
+
+  puesto.Menu(145).Tecla(CSave);
+  Liquida(puesto);
+  EXPECT_THAT(Leida().debitos, IsEmpty());
+}
+
+TEST_F(Liquidacion, EscLeavesThePreviousRun) {
+  Puesto puesto(escuela);
+  Liquida(puesto);
+  puesto.Menu(143).Escribe("4/26").Tecla(CEsc);
+  EXPECT_EQ(Leida().cuota, kMarzo.CtaWord());
+}
+
+TEST_F(Liquidacion, TheLaterStepsNeedARun) {
+  Puesto puesto(escuela);
+  for (const int comando : {1441, 1442, 1443, 1444, 145}) {
+    EXPECT_THAT(puesto.Menu(comando).Pantalla(), HasSubstr("No hay una Liquidación hecha")) << comando;
+    puesto.Tecla(CEsc);
+  }
+  escuela.Escribe("Liq.inf", std::string("\x10\x2b\x35\x01\x0a\x00\x1e\x00\x03\x7e\x02\x00\x26\x00", 14) +
+                                 std::string("\x1f\x4e\x88\x13\x00", 5));  // two entries announced, one cut short
+  EXPECT_THAT(puesto.Menu(145).Pantalla(), HasSubstr("El archivo Liq.inf está incompleto"));
+  puesto.Tecla(CEsc);
+  EXPECT_THAT(Cargos(), IsEmpty());
+  EXPECT_THAT(puesto.Trabajos(), IsEmpty());
+}
+
+TEST_F(Liquidacion, ChargesEachStudentOnceAtTheFirstDueDate) {
+  Puesto puesto(escuela);
+  puesto.Menu(143).Escribe("3/26\r5000").Tecla(CSave);
+  escuela.Debita(kCarla, kMarzo, 1111);  // by another screen since the run
+  puesto.Menu(145);
+  EXPECT_THAT(puesto.Pantalla(), HasSubstr("Cuota Número         :  3/26"));
+  EXPECT_THAT(puesto.Pantalla(), HasSubstr("Fecha de Liquidación : 16/03/26  10:30"));
+  puesto.Tecla(CSave);
+
+  const std::vector<RCCTipo> cargos = Cargos();
+  ASSERT_EQ(cargos.size(), 4u);
+  EXPECT_EQ(cargos[0], (RCCTipo{kAna, 1, kDiaDeDebito, ccDebito, kMarzo, 5001, 0, 1000}));
+  EXPECT_EQ(cargos[1], (RCCTipo{kBeto, 1, kDiaDeDebito, ccDebito, kMarzo, 5000, 0, 800}));
+  EXPECT_EQ(cargos[2].Importe, 1111);
+  EXPECT_EQ(cargos[3], (RCCTipo{kDario, 3, kDiaDeDebito, ccDebito, kMarzo, 5002, 0, 1000}));
+
+  puesto.Menu(145).Tecla(CSave);
+  EXPECT_EQ(Cargos().size(), 4u);
+}
+
+TEST_F(Liquidacion, OnlyTheFamiliesThatPayByCardFirst) {
+  RFliaTipo familia = Flia.Busca(3).value();
+  familia.Debito_Auto = 'X';
+  ASSERT_TRUE(Flia.Guarda(familia));
+  escuela.Cambia(kCarla, [](TAlumno& carla) { carla.NFlia = 99; });  // a family that is not on file
+
+  Puesto puesto(escuela);
+  Liquida(puesto);
+  puesto.Menu(145).Escribe(" ").Tecla(CSave);
+  ASSERT_EQ(Cargos().size(), 1u);
+  EXPECT_EQ(Cargos()[0].Doc, kDario);
+  puesto.Menu(145).Tecla(CSave);
+  EXPECT_EQ(Cargos().size(), 4u);
+}
+
+// Student number 0 is shared by all those who have none yet.
+TEST_F(Liquidacion, AStudentLeftOutIsNotTakenForAnotherWithTheSameNumber) {
+  escuela.Inscribe({kDocDni, 50'000'001}, "ROMERO EVA", 4, 201, 0);
+  escuela.Inscribe({kDocDni, 50'000'002}, "ROMERO FEDE", 4, 201, 0);
+  escuela.Cambia({kDocDni, 50'000'001}, [](TAlumno& eva) { eva.FEgreso = 20251220; });
+
+  Puesto puesto(escuela);
+  puesto.Menu(143).Escribe("3/26\r100").Tecla(CSave);
+  EXPECT_THAT(Leida().debitos, testing::Contains(std::pair(20000, 101)));
+  puesto.Menu(145).Tecla(CSave);
+  EXPECT_THAT(escuela.Movimientos({kDocDni, 50'000'001}), IsEmpty());
+  EXPECT_EQ(escuela.Movimientos({kDocDni, 50'000'002}).size(), 1u);
+
+  puesto.Menu(1443).Escribe("4\r4").Tecla(CSave).Escribe("1");
+  EXPECT_THAT(puesto.Impreso(), Not(HasSubstr("ROMERO EVA")));
+  EXPECT_THAT(puesto.Impreso(), HasSubstr("ROMERO FEDE"));
+}
+
+}  // namespace
+}  // namespace tizaro
