@@ -168,6 +168,10 @@ TEST_F(Recibo, Form6x25F2HasTwoCopiesOnOneSheet) {
                             Linea(I("123456, GALICIA", 46) + " 10/03/26 " + B(8) + "   1.150,00");
   EXPECT_EQ(Imprime(3),
             Paginas(12) + Paginas(12) + kPica + kNormal + Topes({1, 7, 15, 28, 37, 43, 51, 64}) + copia + copia + "\f");
+
+  std::filesystem::remove(escuela / "IMPRESOS/000001.PRN");
+  datos.Tarjeta = "VISA";  // a card wins over the cheque
+  EXPECT_THAT(Imprime(3), HasSubstr(Linea(I("PAGADO CON VISA", 46) + " 10/03/26 " + B(8) + "   1.150,00")));
 }
 
 TEST_F(Recibo, Form8x25HasTwoCopiesOnSheetsOfTheirOwn) {
@@ -209,6 +213,8 @@ TEST_F(Recibo, WhatIsMissingLeavesItsBoxBlank) {
   const std::string dos = Imprime(2);
   EXPECT_THAT(dos, HasSubstr(Linea(B(8) + "Doc.:  2 / 45.000.015") + Linea("") + Linea("")));
   EXPECT_THAT(dos, HasSubstr("$   1.500,00\f"));
+  std::filesystem::remove(escuela / "IMPRESOS/000001.PRN");
+  EXPECT_THAT(Imprime(3), HasSubstr(Linea(B(46) + " 10/03/26 " + B(8) + "   1.150,00")));
 }
 
 TEST_F(Recibo, TheLevelLineTakesTheLargestTypeInWhichItFits) {
