@@ -3,6 +3,7 @@
 
 #include "support/puesto.h"
 #include "util/bytes.h"
+#include "util/config.h"
 #include "util/contador.h"
 
 namespace tizaro {
@@ -164,6 +165,88 @@ TEST_F(Liquidacion, AStudentLeftOutIsNotTakenForAnotherWithTheSameNumber) {
   puesto.Menu(1443).Escribe("4\r4").Tecla(CSave).Escribe("1");
   EXPECT_THAT(puesto.Impreso(), Not(HasSubstr("ROMERO EVA")));
   EXPECT_THAT(puesto.Impreso(), HasSubstr("ROMERO FEDE"));
+}
+
+}  // namespace
+}  // namespace tizaro
+
+namespace tizaro {
+namespace {
+
+std::string Raya() { return std::string(96, '-'); }
+std::string B(int largo) { return std::string(largo, ' '); }
+
+TEST_F(Liquidacion, TheListByLevelGivesEachDueDateAndItsTotal) {
+  Puesto puesto(escuela);
+  Liquida(puesto);  // Beto 1, Ana 2, Dario 3, Carla 4
+  puesto.Menu(1444).Escribe("2\r1\r9999").Tecla(CSave).Escribe("1");
+  const std::string titulo = "\x1bMLISTADO DE LIQUIDACION  --  COLEGIO DE PRUEBA" + B(14) + " Cuota :  3/26";
+  EXPECT_THAT(
+      puesto.LineasImpresas(),
+      ElementsAre(titulo + "  Nivel : PRIMARIO", Raya(),
+                  " Leg.  Apellido y Nombre            Debito Nro.       10/03/26       20/03/26" + B(15), Raya(),
+                  "  15  ALVAREZ ANA" + B(20) + "    2" + B(5) + "       1.000,00       1.100,00" + B(15),
+                  "  20  DIAZ DARIO" + B(21) + "    3" + B(5) + "       1.000,00       1.100,00" + B(15), Raya(),
+                  "T O T A L E S" + B(34) + "       2.000,00       2.200,00" + B(15) + "\x1bP\f"));
+
+  // A range with nobody in the run: the closing lines alone.
+  puesto.Menu(1444).Escribe("2\r16\r19").Tecla(CSave).Escribe("1");
+  EXPECT_THAT(puesto.LineasImpresas(), ElementsAre(Raya(), "T O T A L E S" + B(34 + 15 * 3) + "\x1bP\f"));
+}
+
+TEST_F(Liquidacion, TheListByFamilyClosesEachFamilyWithItsTotal) {
+  Puesto puesto(escuela);
+  Liquida(puesto);
+  puesto.Menu(1443).Escribe("1\r3").Tecla(CSave).Escribe("1");
+  EXPECT_THAT(puesto.LineasImpresas(),
+              ElementsAre("\x1bMLISTADO DE LIQUIDACION  --  COLEGIO DE PRUEBA" + B(14) + " Cuota :  3/26", Raya(),
+                          "Flia. Niv. Leg.  Apellido y Nombre            Debito Nro.       10/03/26      Total x Flia.",
+                          Raya(), "   1    2    15  ALVAREZ ANA" + B(20) + "    2" + B(5) + "       1.000,00",
+                          "        1     7  ALVAREZ BETO" + B(19) + "    1" + B(5) + "         800,00        1.800,00",
+                          "   2    3     3  CASTRO CARLA" + B(19) + "    4" + B(5) + "       1.200,00        1.200,00",
+                          "   3    2    20  DIAZ DARIO" + B(21) + "    3" + B(5) + "       1.000,00        1.000,00",
+                          Raya(), "T O T A L E S" + B(32) + "       4.000,00\f"));
+}
+
+TEST_F(Liquidacion, ASixtySecondLineBeginsAnotherSheetWhereItsFamilyIsNamedAgain) {
+  {
+    Transaccion transaccion(*Db);
+    for (int legajo = 1; legajo <= 62; ++legajo)
+      escuela.Inscribe({kDocDni, 60'000'000 + legajo}, "GOMEZ " + std::to_string(legajo), 7, 401, legajo);
+    transaccion.Commit();
+  }
+  Puesto puesto(escuela);
+  Liquida(puesto);
+  puesto.Menu(1444).Escribe("4\r1\r9999").Tecla(CSave).Escribe("1");
+  std::vector<std::string> lineas = puesto.LineasImpresas();
+  ASSERT_EQ(lineas.size(), 4 + 61 + 4 + 1 + 2u);
+  EXPECT_THAT(lineas[64], testing::StartsWith("  61  GOMEZ 61"));
+  EXPECT_THAT(lineas[65], testing::StartsWith("\f\x1bMLISTADO DE LIQUIDACION"));
+  EXPECT_THAT(lineas[69], testing::StartsWith("  62  GOMEZ 62"));
+
+  puesto.Menu(1443).Escribe("7\r7").Tecla(CSave).Escribe("1");
+  lineas = puesto.LineasImpresas();
+  EXPECT_THAT(lineas[4], testing::StartsWith("   7    4     1  GOMEZ 1 "));
+  EXPECT_THAT(lineas[5], testing::StartsWith("        4     2  GOMEZ 2 "));
+  EXPECT_THAT(lineas[65], testing::StartsWith("\f\x1bMLISTADO DE LIQUIDACION"));
+  EXPECT_THAT(lineas[69], testing::StartsWith("   7    4    62  GOMEZ 62"));
+}
+
+TEST_F(Liquidacion, ReceiptsAreNumberedOnFromTheFirstAndTheCounterFollows) {
+  RConfig = LeeConfig();
+  RConfig.TipoRecibo = 5;  // no form: nothing printed, but the numbers are used
+  GrabaConfig(RConfig);
+  kContadorDeRecibos.Guarda(40);
+  Puesto puesto(escuela);
+  Liquida(puesto);
+  puesto.Menu(1442).Escribe("2\r1\r9999");
+  EXPECT_THAT(puesto.Pantalla(), HasSubstr("Desde Recibo Nro. : 0000-00000041"));
+  puesto.Escribe("\r300").Tecla(CSave).Escribe("1");
+  EXPECT_EQ(kContadorDeRecibos.Ultimo(), 301);  // Ana and Dario
+
+  puesto.Menu(1441).Escribe("1\r2").Tecla(CSave).Escribe("1");
+  EXPECT_EQ(kContadorDeRecibos.Ultimo(), 304);  // Ana, Beto and Carla from the number proposed
+  EXPECT_THAT(puesto.Trabajos(), IsEmpty());
 }
 
 }  // namespace
