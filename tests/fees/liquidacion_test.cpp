@@ -1,6 +1,7 @@
 // The billing run: choosing whom to bill, the list or receipts of what they owe, and the charges.
 #include <gmock/gmock.h>
 
+#include "fees/impreso.h"
 #include "support/puesto.h"
 #include "util/bytes.h"
 #include "util/config.h"
@@ -174,7 +175,6 @@ namespace tizaro {
 namespace {
 
 std::string Raya() { return std::string(96, '-'); }
-std::string B(int largo) { return std::string(largo, ' '); }
 
 TEST_F(Liquidacion, TheListByLevelGivesEachDueDateAndItsTotal) {
   Puesto puesto(escuela);

@@ -1,6 +1,7 @@
 // The printed fee table: what each level's items cost, fee by fee.
 #include <gmock/gmock.h>
 
+#include "fees/impreso.h"
 #include "support/puesto.h"
 
 namespace tizaro {
@@ -9,11 +10,6 @@ namespace {
 using testing::ElementsAre;
 using testing::StartsWith;
 
-std::string B(int largo) { return std::string(largo, ' '); }
-std::string I(std::string texto, int largo) {
-  texto.resize(largo, ' ');
-  return texto;
-}
 // "- - - ..." in that many columns.
 std::string Punteada(int largo) {
   std::string raya;

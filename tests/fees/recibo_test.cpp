@@ -3,6 +3,7 @@
 
 #include <gmock/gmock.h>
 
+#include "fees/impreso.h"
 #include "platform/cp437.h"
 #include "support/consola.h"
 #include "support/escuela.h"
@@ -26,12 +27,6 @@ const std::string kCondensada = "\x0f";
 const std::string kNormal = "\x12";
 const std::string kDoble = "\x0e";
 
-std::string B(int largo) { return std::string(largo, ' '); }
-// Left-aligned in `largo` columns.
-std::string I(std::string texto, int largo) {
-  texto.resize(largo, ' ');
-  return texto;
-}
 std::string Linea(const std::string& texto) { return texto + kFinDeLinea; }
 std::string Paginas(int pulgadas) { return kEscape + "C" + std::string(1, '\0') + static_cast<char>(pulgadas); }
 std::string Topes(std::initializer_list<int> lineas) {

@@ -1,6 +1,7 @@
 // The receipts of one student, for fees paid ahead, in part, at another fee's value or with a discount.
 #include <gmock/gmock.h>
 
+#include "fees/impreso.h"
 #include "support/puesto.h"
 #include "util/contador.h"
 #include "util/parametros.h"
@@ -14,12 +15,6 @@ using testing::HasSubstr;
 using testing::IsEmpty;
 using testing::Not;
 using testing::StartsWith;
-
-std::string B(int largo) { return std::string(largo, ' '); }
-std::string I(std::string texto, int largo) {
-  texto.resize(largo, ' ');
-  return texto;
-}
 
 // Ana, of the second level, pays 1000 for item 1 of each fee; the fees of March to May fall due on the 10th and cost
 // 10 % more after the 20th.

@@ -1,6 +1,7 @@
 // The statement of a student's current account, or of the whole family's, between two dates.
 #include <gmock/gmock.h>
 
+#include "fees/impreso.h"
 #include "support/puesto.h"
 #include "util/fechas.h"
 #include "util/parametros.h"
@@ -11,11 +12,6 @@ namespace {
 using testing::ElementsAre;
 using testing::HasSubstr;
 
-std::string B(int largo) { return std::string(largo, ' '); }
-std::string I(std::string texto, int largo) {
-  texto.resize(largo, ' ');
-  return texto;
-}
 std::string Raya(int largo) { return std::string(largo, '-'); }
 
 // Ana owes the enrolment fee, charged without a date, and March, of which she paid 600; April falls on the 31st.
