@@ -249,5 +249,14 @@ TEST_F(Liquidacion, ReceiptsAreNumberedOnFromTheFirstAndTheCounterFollows) {
   EXPECT_THAT(puesto.Trabajos(), IsEmpty());
 }
 
+TEST_F(Liquidacion, AbandonedReceiptsUseNoMoreNumbers) {
+  Puesto puesto(escuela);
+  Liquida(puesto);
+  puesto.Menu(1442).Escribe("2\r1\r9999").Tecla(CSave).Interrumpe(CParada, 1).Escribe("1");
+  EXPECT_THAT(puesto.Pantalla(), HasSubstr("Impresora Parada"));
+  puesto.Tecla(CSave);
+  EXPECT_EQ(kContadorDeRecibos.Ultimo(), 1);  // Ana's, and not Dario's
+}
+
 }  // namespace
 }  // namespace tizaro

@@ -2,6 +2,7 @@
 #include <gmock/gmock.h>
 
 #include "fees/impreso.h"
+#include "platform/ajustes.h"
 #include "support/puesto.h"
 #include "util/contador.h"
 #include "util/parametros.h"
@@ -130,6 +131,28 @@ TEST_F(RecibosDeAlumno, OnlyAStudentOfThisYearIsTaken) {
   EXPECT_EQ(puesto.Beeps(), 2);
   puesto.Escribe("2-45000015\r");
   EXPECT_THAT(puesto.Linea(11), HasSubstr("ALVAREZ ANA"));
+}
+
+TEST_F(RecibosDeAlumno, AbandonedPrintingUsesNoMoreNumbers) {
+  Puesto puesto(escuela);
+  PideAna(puesto, "3/26\r5/26\r3/26").Tecla(CSave).Interrumpe(CParada, 1).Tecla(CSave);
+  EXPECT_THAT(puesto.Pantalla(), HasSubstr("Impresora Parada"));
+  puesto.Tecla(CSave);
+  EXPECT_EQ(Recibos(puesto).size(), 1u);
+  EXPECT_EQ(kContadorDeDebitos.Ultimo(), 21);
+  EXPECT_EQ(kContadorDeRecibos.Ultimo(), 41);
+}
+
+TEST_F(RecibosDeAlumno, APrinterThatIsNotThereNumbersNothing) {
+  CompletaInstalacion();
+  GrabaAjustes({{"LPT1", (escuela / "APAGADA" / "lp0").string()}});
+  Puesto puesto(escuela);
+  PideAna(puesto, "3/26\r3/26\r3/26").Tecla(CSave);
+  EXPECT_THAT(puesto.Pantalla(), HasSubstr("fuera de linea"));
+  puesto.Tecla(CEsc);
+  EXPECT_THAT(puesto.Pantalla(), HasSubstr("[ Niv./Leg. ]"));
+  EXPECT_EQ(kContadorDeDebitos.Ultimo(), 20);
+  EXPECT_EQ(kContadorDeRecibos.Ultimo(), 40);
 }
 
 }  // namespace
