@@ -135,6 +135,25 @@ TEST_F(Liquidacion, ChargesEachStudentOnceAtTheFirstDueDate) {
   EXPECT_EQ(Cargos().size(), 4u);
 }
 
+TEST_F(Liquidacion, WithoutADayOfChargeOnlyThoseWithoutAnEntryDateAreBilled) {
+  escuela.FijaVencimientos(kMarzo, {{20260310, 0}});
+  escuela.Cambia(kBeto, [](TAlumno& beto) { beto.FIngreso = 0; });
+  Puesto puesto(escuela);
+  Liquida(puesto);
+  EXPECT_THAT(Leida().debitos, ElementsAre(std::pair(10007, 1)));
+  puesto.Menu(145).Tecla(CSave);
+  EXPECT_THAT(Cargos(), ElementsAre(RCCTipo{kBeto, 1, 0, ccDebito, kMarzo, 1, 0, 800}));
+}
+
+TEST_F(Liquidacion, AStudentGivenAnotherNumberAfterTheRunIsNotCharged) {
+  Puesto puesto(escuela);
+  Liquida(puesto);
+  escuela.Cambia(kAna, [](TAlumno& ana) { ana.Info().Legajo = 16; });
+  puesto.Menu(145).Tecla(CSave);
+  EXPECT_EQ(Cargos().size(), 3u);
+  EXPECT_THAT(escuela.Movimientos(kAna), IsEmpty());
+}
+
 TEST_F(Liquidacion, OnlyTheFamiliesThatPayByCardFirst) {
   RFliaTipo familia = Flia.Busca(3).value();
   familia.Debito_Auto = 'X';
