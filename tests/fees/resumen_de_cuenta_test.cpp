@@ -2,6 +2,7 @@
 #include <gmock/gmock.h>
 
 #include "fees/impreso.h"
+#include "platform/ajustes.h"
 #include "support/puesto.h"
 #include "util/fechas.h"
 #include "util/parametros.h"
@@ -92,6 +93,17 @@ TEST_F(ResumenDeCuenta, OnTheScreen) {
   EXPECT_THAT(puesto.Pantalla(), HasSubstr(" Resumen de Deuda "));
   EXPECT_THAT(puesto.Pantalla(), HasSubstr("DEBITO  0/26"));
   puesto.Tecla(CEsc).Tecla(CEsc).Tecla(CEsc);
+  EXPECT_TRUE(puesto.EnElMenu());
+  EXPECT_TRUE(puesto.Trabajos().empty());
+}
+
+TEST_F(ResumenDeCuenta, GivingUpOnThePrinterLeavesTheCommand) {
+  CompletaInstalacion();
+  GrabaAjustes({{"LPT1", (escuela / "APAGADA" / "lp0").string()}});
+  Puesto puesto(escuela);
+  puesto.Menu(1711).Escribe("2-15\r\r\r\rI").Tecla(CSave);
+  EXPECT_THAT(puesto.Pantalla(), HasSubstr("fuera de linea"));
+  puesto.Tecla(CEsc);
   EXPECT_TRUE(puesto.EnElMenu());
   EXPECT_TRUE(puesto.Trabajos().empty());
 }
