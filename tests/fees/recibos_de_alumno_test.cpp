@@ -112,6 +112,17 @@ TEST_F(RecibosDeAlumno, ADiscountAsAnAmount) {
   EXPECT_THAT(recibos[0], HasSubstr("10/03/26" + B(3) + "    874,44"));
 }
 
+TEST_F(RecibosDeAlumno, AYearWithoutAPlaceForTheStudentPrintsNothingOwed) {
+  escuela.FijaArancel(Cuota(3, 2027), 1, {1});
+  escuela.FijaArancel(Cuota(3, 2027), 2, {2000});
+  Puesto puesto(escuela);
+  PideAna(puesto, "3/27\r3/27\r3/27").Tecla(CSave).Tecla(CEsc);
+  const std::vector<std::string> recibos = Recibos(puesto);
+  ASSERT_EQ(recibos.size(), 1u);
+  EXPECT_THAT(recibos[0], HasSubstr("PESOS  CON 00/100"));       // no level in 2027: nothing is charged
+  EXPECT_THAT(recibos[0], HasSubstr("\n    0" + B(10) + "15"));  // the stub's level is that of 2027
+}
+
 TEST_F(RecibosDeAlumno, FeesOfTwoYearsAreRefused) {
   Puesto puesto(escuela);
   PideAna(puesto, "3/26\r1/27").Tecla(CSave);
