@@ -2,6 +2,8 @@
 
 #include <algorithm>
 
+#include "academic/anos.h"
+#include "academic/asignaturas.h"
 #include "accounting/masters/bancos.h"
 #include "accounting/masters/conceptos.h"
 #include "accounting/masters/cuentas.h"
@@ -73,6 +75,8 @@ constexpr Comando kComandos[] = {
     {1711, Resumen_Cuenta},
     {1736, Lista_Aranceles},
     {18, Set_CLectivo},
+    {231, AbmAnos},
+    {232, AbmAsig},
     {311, AmCMaster},
     {36, AbmCompro},
     {312, AbmCpro},
