@@ -4,6 +4,7 @@
 
 #include "academic/anos.h"
 #include "academic/asignaturas.h"
+#include "academic/calificaciones.h"
 #include "accounting/masters/bancos.h"
 #include "accounting/masters/conceptos.h"
 #include "accounting/masters/cuentas.h"
@@ -77,6 +78,7 @@ constexpr Comando kComandos[] = {
     {18, Set_CLectivo},
     {231, AbmAnos},
     {232, AbmAsig},
+    {233, AbmAnali},
     {311, AmCMaster},
     {36, AbmCompro},
     {312, AbmCpro},
