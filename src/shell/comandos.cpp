@@ -5,6 +5,7 @@
 #include "academic/anos.h"
 #include "academic/asignaturas.h"
 #include "academic/calificaciones.h"
+#include "academic/certificados.h"
 #include "accounting/masters/bancos.h"
 #include "accounting/masters/conceptos.h"
 #include "accounting/masters/cuentas.h"
@@ -79,6 +80,8 @@ constexpr Comando kComandos[] = {
     {231, AbmAnos},
     {232, AbmAsig},
     {233, AbmAnali},
+    {234, Analiticos},
+    {235, AnaliticosPolimodal},
     {311, AmCMaster},
     {36, AbmCompro},
     {312, AbmCpro},
