@@ -219,8 +219,13 @@ void Dibuja() {
 }  // namespace
 
 void AnaliticosPolimodal() {
-  PantallaDeCertificado(
-      {.arma = Arma, .dibuja = Dibuja, .prepara = Prepara, .imprime = Imprime, .defaults = "ANA_POLI.TXT"});
+  PantallaDeCertificado({.arma = Arma,
+                         .dibuja = Dibuja,
+                         .prepara = Prepara,
+                         .imprime = Imprime,
+                         .muestraAlumno =
+                             [](const TAlumno& alumno) { WriteStr({71, 9}, EsMujer(alumno) ? "nacida" : "nacido"); },
+                         .defaults = "ANA_POLI.TXT"});
 }
 
 }  // namespace tizaro

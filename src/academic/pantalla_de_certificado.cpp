@@ -99,11 +99,12 @@ void PantallaDeCertificado(const FormaDeCertificado& forma) {
       lineas = LeeLineas(documento);
     }
     if (lineas.empty()) {
-      Mensaje(" ERROR !! ", "El alumno solicitado no tiene información de calificaciones.");
+      Mensaje(" ERROR !! ", "El alumno solicitado no tiene información de calificaciones."_cp);
       continue;
     }
     textos.Nombre = alumno->Nombre;
     forma.prepara(textos, *alumno, lineas, LeeDefaults(forma.defaults));
+    if (forma.muestraAlumno) forma.muestraAlumno(*alumno);
     form.Show();
     if (form.EditaHasta({CSave, CEsc}) != CSave) continue;
     Impresion impresion = ResetImpre();

@@ -22,7 +22,8 @@ struct FormaDeCertificado {
                      const std::vector<std::string>& defaults)>
       prepara;
   std::function<void(const TParam& textos, const TAlumno& alumno, const TLineCol& lineas)> imprime;
-  std::string defaults;  // the file's name in the secondary folder
+  std::function<void(const TAlumno& alumno)> muestraAlumno;  // beside the texts, once the student is known
+  std::string defaults;                                       // the file's name in the secondary folder
 };
 
 void PantallaDeCertificado(const FormaDeCertificado& forma);
