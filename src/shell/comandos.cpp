@@ -4,6 +4,7 @@
 
 #include "academic/anos.h"
 #include "academic/asignaturas.h"
+#include "academic/asistencias.h"
 #include "academic/calificaciones.h"
 #include "academic/certificados.h"
 #include "accounting/masters/bancos.h"
@@ -77,6 +78,7 @@ constexpr Comando kComandos[] = {
     {1711, Resumen_Cuenta},
     {1736, Lista_Aranceles},
     {18, Set_CLectivo},
+    {211, AbmAsistencias},
     {231, AbmAnos},
     {232, AbmAsig},
     {233, AbmAnali},
