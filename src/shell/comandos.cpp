@@ -7,6 +7,7 @@
 #include "academic/asistencias.h"
 #include "academic/calificaciones.h"
 #include "academic/certificados.h"
+#include "academic/informes_de_asistencia.h"
 #include "accounting/masters/bancos.h"
 #include "accounting/masters/conceptos.h"
 #include "accounting/masters/cuentas.h"
@@ -79,6 +80,8 @@ constexpr Comando kComandos[] = {
     {1736, Lista_Aranceles},
     {18, Set_CLectivo},
     {211, AbmAsistencias},
+    {212, Diario_Asistencias},
+    {213, Resumen_Asistencias},
     {231, AbmAnos},
     {232, AbmAsig},
     {233, AbmAnali},
