@@ -11,8 +11,8 @@ namespace tizaro {
 namespace {
 
 constexpr std::array<const char*, 18> kCalifStr = {
-    "CERO",  "UNO",  "DOS",   "TRES",    "CUATRO",  "CINCO",     "SEIS",          "SIETE",     "OCHO",
-    "NUEVE", "DIEZ", "MAL",   "REGULAR", "BUENO",   "MUY BUENO", "MUY BUEN DES.", "BUEN DES.", "REGULAR DES."};
+    "CERO",  "UNO",  "DOS", "TRES",    "CUATRO", "CINCO",     "SEIS",          "SIETE",     "OCHO",
+    "NUEVE", "DIEZ", "MAL", "REGULAR", "BUENO",  "MUY BUENO", "MUY BUEN DES.", "BUEN DES.", "REGULAR DES."};
 
 bool DelAno(const RAnaliTipo& fila, int ciclo, int ano) { return fila.Ciclo == ciclo && fila.Ano == ano; }
 

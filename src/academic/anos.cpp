@@ -87,21 +87,21 @@ void AbmAnos() {
     form.Show();
     if (clave.Edit() == CEsc) return;
     anos = LeeAnos(ciclo);
-    EditaRenglones({.bloqueado = !candado,
-                    .edita =
-                        [&] {
-                          clave.Show();
-                          form.Show();
-                          return form.Edit();
-                        },
-                    .graba = [&] { return GrabaAnos(ciclo, anos); },
-                    .pregunta = "Confirma el borrado de los años correspondientes al ciclo "_cp +
-                                std::to_string(ciclo) + ".",
-                    .borra =
-                        [&] {
-                          anos = {};
-                          return GrabaAnos(ciclo, anos);
-                        }});
+    EditaRenglones(
+        {.bloqueado = !candado,
+         .edita =
+             [&] {
+               clave.Show();
+               form.Show();
+               return form.Edit();
+             },
+         .graba = [&] { return GrabaAnos(ciclo, anos); },
+         .pregunta = "Confirma el borrado de los años correspondientes al ciclo "_cp + std::to_string(ciclo) + ".",
+         .borra =
+             [&] {
+               anos = {};
+               return GrabaAnos(ciclo, anos);
+             }});
   }
 }
 

@@ -15,7 +15,10 @@ using Descripciones = Vector<std::string, 1, MaxAsig>;
 
 bool GrabaAsignaturas(int ciclo, int ano, const Descripciones& lineas) {
   return GrabaRenglones<RAsigTipo>(
-      Asig, MaxAsig, [&](int n) { return RAsigTipo{ciclo, ano, n, lineas[n]}; },
+      Asig, MaxAsig,
+      [&](int n) {
+        return RAsigTipo{ciclo, ano, n, lineas[n]};
+      },
       [&](int n) { return !Trim(lineas[n]).empty(); });
 }
 

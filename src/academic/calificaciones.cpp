@@ -83,8 +83,7 @@ void MuestraAsignatura(const AnoElegido& ano, int numero, LineaDeNotas& linea, i
   std::string texto(30, ' ');
   if (const auto asignatura = ano.asignaturas.find(numero); asignatura != ano.asignaturas.end()) {
     texto = Corta(kCondiciones.Texto(condicion), 3) + " " + UsingS(asignatura->second, 25);
-    if (linea.Fecha_Aprob == 0 && ano.finDeCiclo != 0)
-      linea.Fecha_Aprob = ano.finDeCiclo - GetFDia(ano.finDeCiclo) + 1;
+    if (linea.Fecha_Aprob == 0 && ano.finDeCiclo != 0) linea.Fecha_Aprob = ano.finDeCiclo - GetFDia(ano.finDeCiclo) + 1;
   }
   WriteStr(lugar, ano.modo == mfExtra ? texto.substr(0, 13) : texto, kBrillante);
 }
@@ -115,8 +114,8 @@ bool GrabaNotas(DocTipo documento, int ciclo, const NotasDelCiclo& notas, const 
       Anali, MaxAnali,
       [&](int n) {
         const LineaDeNotas& linea = notas.Asig[n];
-        return RAnaliTipo{documento,   ciclo,       notas.Ano,    n, linea.Condicion, linea.Fecha_Aprob,
-                          linea.Calif, linea.Estado, linea.Extra};
+        return RAnaliTipo{documento,         ciclo,       notas.Ano,    n,          linea.Condicion,
+                          linea.Fecha_Aprob, linea.Calif, linea.Estado, linea.Extra};
       },
       [&](int n) { return asignaturas.contains(n); });
 }
@@ -156,10 +155,10 @@ PantallaDeNotas::PantallaDeNotas() {
     const int fila = (n - 1) % 10 + 7;
     LineaDeNotas& linea = notas_.Asig[n];
     CamposDeLinea& campos = lineas_[n];
-    campos.condicion = &form_.Add<TCondicion>({2, fila}, linea.Condicion)
-                            .AlMostrar([this, n, &linea](int condicion, Punto lugar) {
-                              MuestraAsignatura(ano_, n, linea, condicion, lugar);
-                            });
+    campos.condicion =
+        &form_.Add<TCondicion>({2, fila}, linea.Condicion).AlMostrar([this, n, &linea](int condicion, Punto lugar) {
+          MuestraAsignatura(ano_, n, linea, condicion, lugar);
+        });
     campos.mes = &form_.Add<TFAprob>({35, fila}, "", linea.Fecha_Aprob);
     campos.nota = &form_.Add<TCalif>({45, fila}, "", linea.Calif);
     campos.estado = &form_.Add<TWList>({55, fila}, "", linea.Estado, kEstablecimientos);
@@ -167,9 +166,8 @@ PantallaDeNotas::PantallaDeNotas() {
   }
   form_.AutoPaginado = true;
   form_.InitPagina = [this](int) {
-    WriteStr({1, 5},
-             ano_.modo == mfNormal ? " Cond.    Asignatura            Aprobada   Calif.  Estabecimiento"
-                                   : " Cond.    Asignatura     Texto Otro Colegio o Dict. Interno      ");
+    WriteStr({1, 5}, ano_.modo == mfNormal ? " Cond.    Asignatura            Aprobada   Calif.  Estabecimiento"
+                                           : " Cond.    Asignatura     Texto Otro Colegio o Dict. Interno      ");
     Regla(6);
     Regla(17);
   };

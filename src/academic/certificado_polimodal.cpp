@@ -20,7 +20,7 @@ std::string EscJ(int n) { return {kEsc, 'J', static_cast<char>(n)}; }
 std::string EscA(int n) { return {kEsc, 'A', static_cast<char>(n)}; }
 std::string Esc3(int n) { return {kEsc, '3', static_cast<char>(n)}; }
 
-constexpr std::array<const char*, 3> kNombresVacios = {"PRIMER AÑO", "SEGUNDO AÑO", "TERCER AÑO"};
+constexpr std::array<const char*, 3> kNombresVacios = {"PRIMER AÑO"_cp, "SEGUNDO AÑO"_cp, "TERCER AÑO"_cp};
 constexpr std::array<const char*, 12> kMeses2 = {"ENERO", "FEBRERO", "MARZO",     "ABRIL",   "MAYO",      "JUNIO",
                                                  "JULIO", "AGOSTO",  "SETIEMBRE", "OCTUBRE", "NOVIEMBRE", "DICIEMBRE."};
 constexpr std::array<const char*, 5> kCondiciones = {"NO ACREDITA", "REGULAR", "REG.RECUP.", "LIBRE", "EQUIVALENCIA"};
@@ -153,8 +153,7 @@ void Imprime(const TParam& textos, const TAlumno& alumno, const TLineCol& lineas
 std::string TextoDeNacimiento(const NacimientoTipo& nacimiento) {
   return Corta("en " + Using_(nacimiento.Ciudad, 15) + " Pcia. " + Using_(nacimiento.Pcia, 14) + " el día "_cp +
                    Using_(std::to_string(GetFDia(nacimiento.Fecha)), 2) + " de " +
-                   Using_(MesLargo(nacimiento.Fecha), 10) + " del año "_cp +
-                   StrLCero(GetFAnio(nacimiento.Fecha), 4),
+                   Using_(MesLargo(nacimiento.Fecha), 10) + " del año "_cp + StrLCero(GetFAnio(nacimiento.Fecha), 4),
                76);
 }
 
@@ -224,7 +223,9 @@ void AnaliticosPolimodal() {
                          .prepara = Prepara,
                          .imprime = Imprime,
                          .muestraAlumno =
-                             [](const TAlumno& alumno) { WriteStr({71, 9}, EsMujer(alumno) ? "nacida" : "nacido"); },
+                             [](const TAlumno& alumno) {
+                               WriteStr({71, 9}, EsMujer(alumno) ? "nacida" : "nacido");
+                             },
                          .defaults = "ANA_POLI.TXT"});
 }
 

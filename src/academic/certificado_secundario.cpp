@@ -19,8 +19,8 @@ std::string EscJ(int n) { return {kEsc, 'J', static_cast<char>(n)}; }
 std::string EscA(int n) { return {kEsc, 'A', static_cast<char>(n)}; }
 std::string Esc3(int n) { return {kEsc, '3', static_cast<char>(n)}; }
 
-constexpr std::array<const char*, 6> kNombresVacios = {"PRIMER AÑO",  "SEGUNDO AÑO", "TERCER AÑO",
-                                                       "CUARTO AÑO",  "QUINTO AÑO",  "SEXTO AÑO"};
+constexpr std::array<const char*, 6> kNombresVacios = {"PRIMER AÑO"_cp, "SEGUNDO AÑO"_cp, "TERCER AÑO"_cp,
+                                                       "CUARTO AÑO"_cp, "QUINTO AÑO"_cp,  "SEXTO AÑO"_cp};
 constexpr std::array<const char*, 12> kMeses2 = {"ENERO", "FEBRERO", "MARZO",     "ABRIL",   "MAYO",      "JUNIO",
                                                  "JULIO", "AGOSTO",  "SETIEMBRE", "OCTUBRE", "NOVIEMBRE", "DICIEMBRE"};
 constexpr std::array<const char*, 5> kCondiciones = {"", "REGULAR", "REG.RECUP.", "LIBRE", "EQUIVALENCIA"};
@@ -155,9 +155,8 @@ void Pie(const TParam& textos, const TAlumno& alumno) {
   Println("y regímenes provinciales concordantes."_cp);
   Println("   En fe de lo cual, se extiende el presente certificado, sin raspaduras ni");
   Println("enmiendas, en Puerto Almena, Pcia. de Buenos Aires a los" + Using_(DiaEnLetras(GetFDia(hoy)), 19));
-  Println(Using_("días del mes de "_cp + Using_(MesLargo(hoy), 12) + " del año"_cp + AnioEnLetras(GetFAnio(hoy)) +
-                     " para",
-                 76));
+  Println(Using_(
+      "días del mes de "_cp + Using_(MesLargo(hoy), 12) + " del año"_cp + AnioEnLetras(GetFAnio(hoy)) + " para", 76));
   Println(Using_("ser presentado ante quien corresponda.", 76));
   Println();
   Print(textos.Nombre + EscJ(36) + CR);

@@ -44,9 +44,9 @@ std::string Cuentas(std::initializer_list<int> numeros, int ancho) {
 
 // The boys, girls and both enrolled, present and absent.
 std::string Nueve(int vIns, int mIns, int vPres, int mPres) {
-  return Cuentas({vIns, mIns, vIns + mIns, vPres, mPres, vPres + mPres, vIns - vPres, mIns - mPres,
-                  vIns + mIns - vPres - mPres},
-                 3);
+  return Cuentas(
+      {vIns, mIns, vIns + mIns, vPres, mPres, vPres + mPres, vIns - vPres, mIns - mPres, vIns + mIns - vPres - mPres},
+      3);
 }
 
 void ImprimeDia(const RAsisTipo& hoja, int& medias) {
@@ -105,12 +105,15 @@ void ImprimeResumen(const RParamTipo& parametros, const ResumenDeAsistencias& re
   Print(" - Nivel: " + UsingS(NombreDeNivel(parametros.Nivel), 15));
   Println(" - Período: "_cp + MFecha(parametros.FInicial) + " al " + MFecha(parametros.FFinal));
   Println(raya);
-  Println("|                 |  Inscriptos  |Suma Asistencias |Suma Inasistenc. |    Asist.Media     |     % de "
-          "Asist.    |");
-  Println("|   G R A D O S   |--------------|-----------------|-----------------|--------------------|-----------"
-          "---------|");
-  Println("|                 |  V |  M |  T |  V  |  M  |  T  |  V  |  M  |  T  |   V  |   M  |   T  |   V  |   "
-          "M  |   T  |");
+  Println(
+      "|                 |  Inscriptos  |Suma Asistencias |Suma Inasistenc. |    Asist.Media     |     % de "
+      "Asist.    |");
+  Println(
+      "|   G R A D O S   |--------------|-----------------|-----------------|--------------------|-----------"
+      "---------|");
+  Println(
+      "|                 |  V |  M |  T |  V  |  M  |  T  |  V  |  M  |  T  |   V  |   M  |   T  |   V  |   "
+      "M  |   T  |");
   RGr_Asis_Acum total;
   bool primero = true;
   for (const auto& [codigo, grado] : resumen.Grados) {

@@ -23,14 +23,14 @@ struct FormaDeCertificado {
       prepara;
   std::function<void(const TParam& textos, const TAlumno& alumno, const TLineCol& lineas)> imprime;
   std::function<void(const TAlumno& alumno)> muestraAlumno;  // beside the texts, once the student is known
-  std::string defaults;                                       // the file's name in the secondary folder
+  std::string defaults;                                      // the file's name in the secondary folder
 };
 
 void PantallaDeCertificado(const FormaDeCertificado& forma);
 
 // The pieces that both transcripts print alike.
 bool EsMujer(const TAlumno& alumno);
-std::string LineasDelColegio(const TParam& textos);  // the two lines that name the school, each with its line end
+std::string LineasDelColegio(const TParam& textos);    // the two lines that name the school, each with its line end
 std::string NumeroDeDocumento(const TAlumno& alumno);  // "D.N.I. Nº " and the number
 std::string DiaEnLetras(int dia);
 std::string AnioEnLetras(int anio);

@@ -7,15 +7,15 @@ namespace {
 
 RAnaliTipo Fila(int ciclo, int ano, int asignatura, double calif, int condicion = cdRegular,
                 int estado = anSt_EsteColegio) {
-  return {.Ciclo = ciclo, .Ano = ano, .Asignatura = asignatura, .Condicion = condicion, .Calif = calif,
-          .Estado = estado};
+  return {
+      .Ciclo = ciclo, .Ano = ano, .Asignatura = asignatura, .Condicion = condicion, .Calif = calif, .Estado = estado};
 }
 
 TEST(Promedios, AYearAveragesItsMarksInFiguresAndTheGeneralOneItsRoundedYears) {
   const TLineCol lineas = OrdenaLineas({
       Fila(2025, 2, 2, 6.25), Fila(2024, 1, 1, 8), Fila(2024, 1, 2, 7.5), Fila(2024, 1, 3, 0),
-      Fila(2024, 1, 4, 14),  // MB counts in neither average
-      Fila(2025, 2, 1, 9),   Fila(2025, 2, 1, 1),  // the same subject twice: the first stays
+      Fila(2024, 1, 4, 14),                      // MB counts in neither average
+      Fila(2025, 2, 1, 9), Fila(2025, 2, 1, 1),  // the same subject twice: the first stays
   });
   ASSERT_EQ(lineas.size(), 6);
   EXPECT_EQ(lineas.front().Ciclo, 2024);
@@ -30,8 +30,8 @@ TEST(Promedios, AYearAveragesItsMarksInFiguresAndTheGeneralOneItsRoundedYears) {
 }
 
 TEST(Promedios, AnOwedSubjectOrARulingChangesTheAverages) {
-  TLineCol lineas = OrdenaLineas({Fila(2024, 1, 1, 8), Fila(2025, 2, 1, 6), Fila(2025, 2, 2, 9, cdRegular,
-                                                                                  anSt_DictInterno)});
+  TLineCol lineas =
+      OrdenaLineas({Fila(2024, 1, 1, 8), Fila(2025, 2, 1, 6), Fila(2025, 2, 2, 9, cdRegular, anSt_DictInterno)});
   EXPECT_EQ(Promedio(lineas, 2025, 2), 0);
   EXPECT_EQ(PromedioGral(lineas), 8);  // the year with a ruling is left out
   lineas.push_back(Fila(2026, 3, 1, 0, cdAdeuda));
@@ -41,8 +41,8 @@ TEST(Promedios, AnOwedSubjectOrARulingChangesTheAverages) {
 }
 
 TEST(TextosDelAnalitico, MarksInWordsAndStruckBlanks) {
-  const std::pair<double, const char*> kCasos[] = {{7.5, "SIETE 50"}, {7, "SIETE 00"},  {8.29, "OCHO 29"},
-                                                   {0.05, "CERO 05"}, {10, "DIEZ"},     {14, "MUY BUENO"},
+  const std::pair<double, const char*> kCasos[] = {{7.5, "SIETE 50"},     {7, "SIETE 00"},     {8.29, "OCHO 29"},
+                                                   {0.05, "CERO 05"},     {10, "DIEZ"},        {14, "MUY BUENO"},
                                                    {15, "MUY BUEN DES."}, {17, "REGULAR DES."}};
   for (const auto& [nota, palabras] : kCasos) EXPECT_EQ(CalifTxt(nota), palabras) << nota;
   EXPECT_EQ(Using_("AB", 5), "AB___");

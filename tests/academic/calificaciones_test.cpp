@@ -20,12 +20,8 @@ class Calificaciones : public testing::Test {
     Anos.Graba({2026, 1, "PRIMERO", "PRIMER AÑO"_cp, 20261215});
     Anos.Graba({2026, 2, "SEGUNDO", "SEGUNDO AÑO"_cp, 20261215});
     Anos.Graba({2026, 4, "CUARTO", "CUARTO AÑO"_cp, 0});  // without subjects
-    for (const auto& [ano, numero, nombre] :
-         std::initializer_list<std::tuple<int, int, const char*>>{{1, 1, "MATEMATICA"},
-                                                                  {1, 2, "LENGUA"},
-                                                                  {1, 3, "HISTORIA"},
-                                                                  {2, 1, "FISICA"},
-                                                                  {2, 2, "QUIMICA"}})
+    for (const auto& [ano, numero, nombre] : std::initializer_list<std::tuple<int, int, const char*>>{
+             {1, 1, "MATEMATICA"}, {1, 2, "LENGUA"}, {1, 3, "HISTORIA"}, {2, 1, "FISICA"}, {2, 2, "QUIMICA"}})
       Asig.Graba({2026, ano, numero, nombre});
   }
 
@@ -55,8 +51,8 @@ TEST_F(Calificaciones, EverySubjectOfTheYearGetsItsRow) {
   EXPECT_THAT(puesto.Linea(11), HasSubstr("REG MATEMATICA                 1226         MB     0  Este Est."));
   EXPECT_THAT(puesto.Linea(12), HasSubstr("R.R LENGUA                     0705       8.00     1  Otro Col."));
   puesto.Escribe("2\r").Tecla(CSave);
-  EXPECT_THAT(NotasDe(kAna, 2026), ElementsAre(Nota(2, 1, cdRegular, 20261201, 14),
-                                               Nota(2, 2, cdRegRec, 20050701, 8, anSt_OtroColegio)));
+  EXPECT_THAT(NotasDe(kAna, 2026),
+              ElementsAre(Nota(2, 1, cdRegular, 20261201, 14), Nota(2, 2, cdRegRec, 20050701, 8, anSt_OtroColegio)));
 }
 
 TEST_F(Calificaciones, TheTextViewKeepsWhatWasTyped) {
@@ -108,8 +104,8 @@ TEST(CamposDeCalificacion, AMarkIsAFigureUpToTenOrALetter) {
     const char* mostrado;
   } kCasos[] = {
       {"10", 10, "10.00"}, {"7.999", 8, "8.00"}, {"6.505", 6.51, "6.51"}, {"0", 0, "0.00"},
-      {"mb", 14, "MB"},    {"c.", 17, "C."},     {"12", 12, "R"},       {"85", {}, ""},
-      {"12.5", {}, ""},    {"-1", {}, ""},       {"10.01", {}, ""},     {"X", {}, ""},
+      {"mb", 14, "MB"},    {"c.", 17, "C."},     {"12", 12, "R"},         {"85", {}, ""},
+      {"12.5", {}, ""},    {"-1", {}, ""},       {"10.01", {}, ""},       {"X", {}, ""},
   };
   for (const auto& caso : kCasos) {
     double nota = -5;

@@ -46,7 +46,11 @@ TEST_F(Certificados, TheSecondarySheetHasSixBlocksAndTurnsAfterTheThird) {
   EXPECT_THAT(lineas, Contains("Certifica que ALVAREZ ANA____________________________________________ nacida"));
   EXPECT_THAT(lineas, Contains("en LA PLATA_______ Pcia. BUENOS AIRES___ el día 4_ de DICIEMBRE del año 2008"));
   EXPECT_THAT(lineas, Contains("D.N.I. Nº 45.000.015__ D.M. --- aprobó las materias que, con sus respectivas"));
-  const std::string serie = std::string("\x1b" "A\x12").append(105, ' ').append("Serie ...: __________");
+  const std::string serie = std::string(
+                                "\x1b"
+                                "A\x12")
+                                .append(105, ' ')
+                                .append("Serie ...: __________");
   EXPECT_THAT(lineas, Contains(serie));
 
   const std::string kLineas[] = {
@@ -54,8 +58,12 @@ TEST_F(Certificados, TheSecondarySheetHasSixBlocksAndTurnsAfterTheThird) {
       "__En_este_Establecimiento________",
       "_LIBRE___________│_MARZO___│   2025  │      LENGUA___________________│____MB_____│_MUY BUENO_____│"
       "__No_es_de_Promoción_____________",
-      kRaya131 + "\r_________________│_________│___19....│ P    _________________________│___________│"
-                 "_______________│_________________________________",
+      kRaya131 +
+          "\r_________________│_________│___19....│ P    _________________________│___________│"
+          "_______________│_________________________________",
+      kRaya131 +
+          "\r_________________│_________│___19....│ Ñ    _________________________│___________│"
+          "_______________│_________________________________",  // of "TERCER AÑO", an empty block
       "_REGULAR_________│_DICIEM._│   2025  │      FISICA___________________│_ 6,50_____│_SEIS 50_______│"
       "__En_este_Establecimiento________",
       "                 │         │         │      CURSO COMPLETO...........│           │  PROMEDIO:    │   6,50 "
@@ -63,7 +71,8 @@ TEST_F(Certificados, TheSecondarySheetHasSixBlocksAndTurnsAfterTheThird) {
       "___________│_______________│_________________________________",
       "                 │         │         │      CURSO ...................│           │  PROMEDIO:    │      "
       "       ",
-      "\x12\x1bx\x01\x1b" "2\x1bJ\x12OBSERVACIONES: Ha obtenido el título de BACHILLER CONTABLE. Plan aprobado___",
+      "\x12\x1bx\x01\x1b"
+      "2\x1bJ\x12OBSERVACIONES: Ha obtenido el título de BACHILLER CONTABLE. Plan aprobado___",
       "enmiendas, en Puerto Almena, Pcia. de Buenos Aires a los DIECISEIS_________",
       "días del mes de MARZO_______ del año DOS MIL VEINTISEIS para________________",
   };
@@ -72,7 +81,9 @@ TEST_F(Certificados, TheSecondarySheetHasSixBlocksAndTurnsAfterTheThird) {
   EXPECT_THAT(lineas, Contains(testing::StartsWith(kRaya131 + "\r")).Times(120 - 3));
   EXPECT_THAT(lineas, Contains(HasSubstr("CURSO ...................")).Times(4));
   EXPECT_THAT(lineas, Contains(testing::StartsWith("─────────────────┴")).Times(2));
-  EXPECT_TRUE(puesto.Impreso().ends_with("auténticas\x12\x1b" "2\f"));
+  EXPECT_TRUE(
+      puesto.Impreso().ends_with("auténticas\x12\x1b"
+                                 "2\f"));
 }
 
 TEST_F(Certificados, RefusingToTurnTheSheetEndsTheJob) {

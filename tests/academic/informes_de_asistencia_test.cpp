@@ -36,8 +36,11 @@ TEST_F(InformesDeAsistencia, EachDayTakesHalfASheet) {
   Puesto puesto(escuela);
   puesto.Menu(212).Escribe("2\r010326\r310326").Tecla(CSave).Escribe("1");
   const std::string lineas[] = {
-      "\x1bM\x12\x1b" "C" + std::string(1, '\0') +
-          "\x06" "DIARIO DE ASISTENCIA - COLEGIO DE PRUEBA              - Nivel: PRIMARIO        - Fecha: 16/03/26\x1bP",
+      "\x1bM\x12\x1b"
+      "C" +
+          std::string(1, '\0') +
+          "\x06"
+          "DIARIO DE ASISTENCIA - COLEGIO DE PRUEBA              - Nivel: PRIMARIO        - Fecha: 16/03/26\x1bP",
       k80,
       "                 |  Inscriptos  |  Presentes   |   Ausentes   |  ",
       "   G R A D O S   |--------------|--------------|--------------| OBSERVACIONES",
@@ -75,8 +78,11 @@ TEST_F(InformesDeAsistencia, TheSummaryAddsUpThePeriodByGrade) {
   Puesto puesto(escuela);
   puesto.Menu(213).Escribe("2\r010326\r310326").Tecla(CSave).Escribe("1");
   const std::string lineas[] = {
-      "\x1bP\x0f\x1b" "C" + std::string(1, '\0') +
-          "\x0c" "RESUMEN DE ASISTENCIAS - COLEGIO DE PRUEBA              - Nivel: PRIMARIO        - Período: 01/03/26 "
+      "\x1bP\x0f\x1b"
+      "C" +
+          std::string(1, '\0') +
+          "\x0c"
+          "RESUMEN DE ASISTENCIAS - COLEGIO DE PRUEBA              - Nivel: PRIMARIO        - Período: 01/03/26 "
           "al 31/03/26",
       k112,
       "|                 |  Inscriptos  |Suma Asistencias |Suma Inasistenc. |    Asist.Media     |     % de "
