@@ -13,13 +13,6 @@ namespace {
 constexpr int kBloques = 3;
 constexpr int MaxLineasxAno = 18;
 
-const std::string DC2 = CondOff;
-const std::string SI = CondOn;
-const std::string Esc2 = {kEsc, '2'};
-std::string EscJ(int n) { return {kEsc, 'J', static_cast<char>(n)}; }
-std::string EscA(int n) { return {kEsc, 'A', static_cast<char>(n)}; }
-std::string Esc3(int n) { return {kEsc, '3', static_cast<char>(n)}; }
-
 constexpr std::array<const char*, 3> kNombresVacios = {"PRIMER AÑO"_cp, "SEGUNDO AÑO"_cp, "TERCER AÑO"_cp};
 constexpr std::array<const char*, 12> kMeses2 = {"ENERO", "FEBRERO", "MARZO",     "ABRIL",   "MAYO",      "JUNIO",
                                                  "JULIO", "AGOSTO",  "SETIEMBRE", "OCTUBRE", "NOVIEMBRE", "DICIEMBRE."};
@@ -43,7 +36,7 @@ class HojaPolimodal : public HojaDeAnalitico {
     Print(
         "    CONDICION    |   MES   |   AÑO   |    ESPACIO CURRICULAR         |       CALIFICACION        |"
         "        ESTABLECIMIENTO          "_cp);
-    Print(EscJ(18) + CR);
+    Print(Avance(18) + CR);
     Println(kSeparacionDeBloques);
   }
 
@@ -62,7 +55,7 @@ class HojaPolimodal : public HojaDeAnalitico {
           "─────────────────────────────────────┴───────────────────────────────┴───────────┴───────────────┴"
           "─────────────────────────────────"_cp);
     } else {
-      Print(EscJ(18) + CR);
+      Print(Avance(18) + CR);
       Println(
           "_____________________________________│_______________________________│___________│_______________│"
           "_________________________________"_cp);
@@ -84,16 +77,16 @@ class HojaPolimodal : public HojaDeAnalitico {
 };
 
 void Encabezamiento(const TParam& textos, const TAlumno& alumno) {
-  Print(PicaOn + DC2 + Esc2);
-  Print(EscJ(72));
+  Print(PicaOn + CondOff + Interlineado6);
+  Print(Avance(72));
   Println(LQOn + EOn + "REPUBLICA ARGENTINA" + EOff + LQOff);
   Print(LQOn + EOn + UsingS("PROVINCIA DE BUENOS AIRES", 60) + EOff);
-  Println(LQOff + SI + "Serie:" + Using_(textos.Serie, 8) + "RE: " + Using_(textos.RE, 8));
-  Print(SI + UsingS("DIRECCION GENERAL DE CULTURA Y EDUCACION", 103));
+  Println(LQOff + CondOn + "Serie:" + Using_(textos.Serie, 8) + "RE: " + Using_(textos.RE, 8));
+  Print(CondOn + UsingS("DIRECCION GENERAL DE CULTURA Y EDUCACION", 103));
   Println("LM: " + Using_(textos.LMNro, 10) + "F°: "_cp + Using_(textos.LMFolio, 8));
-  Println(SI + "DIRECCION PROVINCIAL DE EDUCACION DE GESTION PRIVADA");
+  Println(CondOn + "DIRECCION PROVINCIAL DE EDUCACION DE GESTION PRIVADA");
   Println();
-  Print(DC2 + LQOn);
+  Print(CondOff + LQOn);
   Print(LineasDelColegio(textos));
   Print("Certifica que " + Using_(textos.Nombre, 55) + " ");
   Println(EsMujer(alumno) ? "nacida" : "nacido");
@@ -104,21 +97,21 @@ void Encabezamiento(const TParam& textos, const TAlumno& alumno) {
   Println("de Educación Nº 11.612, Decreto  1276/96, y resolución Nº 4061/01."_cp);
   Println(" ");
   Println(EOn + "NIVEL DE EDUCACION POLIMODAL" + EOff);
-  Print(LQOff + SI + Esc3(34));
+  Print(LQOff + CondOn + Interlineado216(34));
 }
 
 void Dorso(const TParam& textos, const TAlumno& alumno) {
   const Fecha hoy = GetFecha();
-  Print(DC2 + LQOn + Esc2);
-  Print(EscA(18));
+  Print(CondOff + LQOn + Interlineado6);
+  Print(Interlineado72(18));
   Print(LF + LF + LF + LF);
-  Println(EscJ(18) + "OBSERVACIONES: " + Using_(textos.Pie1, 61));
+  Println(Avance(18) + "OBSERVACIONES: " + Using_(textos.Pie1, 61));
   for (const std::string* pie : {&textos.Pie2, &textos.Pie3, &textos.Pie4, &textos.Pie5}) Println(Using_(*pie, 76));
   Println("Se extiende el presente certificado, sin raspaduras ni enmiendas, en _______");
   Println("Puerto Almena, Pcia. de Buenos Aires a los" + Using_(DiaEnLetras(GetFDia(hoy)), 19) + "días del mes de"_cp);
   Println(Using_(Using_(MesLargo(hoy), 12) + " del año"_cp + AnioEnLetras(GetFAnio(hoy)) + ".", 76));
   Println(LF + LF + EliteOn);
-  Print(textos.Nombre + EscJ(36) + CR);
+  Print(textos.Nombre + Avance(36) + CR);
   Print(NumeroDeDocumento(alumno));
   Println("                                    ________________   ________________");
   Println("    Interesad" + std::string(EsMujer(alumno) ? "a" : "o") +
@@ -132,7 +125,7 @@ void Dorso(const TParam& textos, const TAlumno& alumno) {
   Println();
   Println("La Plata.................................");
   Println("Dirección Provincial de Educación de Gestión Privada."_cp);
-  Print(LQOff + Esc2 + FF);
+  Print(LQOff + Interlineado6 + FF);
 }
 
 void Imprime(const TParam& textos, const TAlumno& alumno, const TLineCol& lineas) {
@@ -192,10 +185,7 @@ void Prepara(TParam& textos, const TAlumno& alumno, const TLineCol& lineas, cons
 }
 
 void Arma(Form& form, TParam& textos) {
-  form.Add<FStr>({2, 4}, " Serie      : ", textos.Serie, 6);
-  form.Add<FStr>({2, 5}, " R.E.       : ", textos.RE, 6);
-  form.Add<FStr>({30, 4}, " L.M. Nº    : "_cp, textos.LMNro, 6);
-  form.Add<FStr>({30, 5}, " L.M. Folio : ", textos.LMFolio, 6);
+  AgregaRegistro(form, textos);
   form.Add<FStr>({1, 7}, "", textos.ColeLinea1, 76);
   form.Add<FStr>({1, 8}, "", textos.ColeLinea2, 76);
   form.Add<FStr>({1, 9}, "Certifica que ", textos.Nombre, 55);
@@ -208,18 +198,14 @@ void Arma(Form& form, TParam& textos) {
   form.Add<FStr>({1, 18}, "", textos.Pie5, 76);
 }
 
-void Dibuja() {
-  WriteCStr({1, 21}, "            ~F2~:Imprime Certificado                 ~ESC~:Sale");
-  for (const int fila : {6, 11, 13, 19}) Regla(fila);
-  WriteStr({32, 6}, " Encabezado ");
-  WriteStr({36, 13}, " Pie ");
-}
-
 }  // namespace
 
 void AnaliticosPolimodal() {
   PantallaDeCertificado({.arma = Arma,
-                         .dibuja = Dibuja,
+                         .reglas = {6, 11, 13, 19},
+                         .filaDelEncabezado = 6,
+                         .filaDelPie = 13,
+                         .filaDeAyuda = 21,
                          .prepara = Prepara,
                          .imprime = Imprime,
                          .muestraAlumno =

@@ -12,13 +12,6 @@ namespace {
 constexpr int kBloques = 6;
 constexpr int kLineasPorBloque = 20;
 
-const std::string DC2 = CondOff;
-const std::string SI = CondOn;
-const std::string Esc2 = {kEsc, '2'};
-std::string EscJ(int n) { return {kEsc, 'J', static_cast<char>(n)}; }
-std::string EscA(int n) { return {kEsc, 'A', static_cast<char>(n)}; }
-std::string Esc3(int n) { return {kEsc, '3', static_cast<char>(n)}; }
-
 constexpr std::array<const char*, 6> kNombresVacios = {"PRIMER AÑO"_cp, "SEGUNDO AÑO"_cp, "TERCER AÑO"_cp,
                                                        "CUARTO AÑO"_cp, "QUINTO AÑO"_cp,  "SEXTO AÑO"_cp};
 constexpr std::array<const char*, 12> kMeses2 = {"ENERO", "FEBRERO", "MARZO",     "ABRIL",   "MAYO",      "JUNIO",
@@ -44,7 +37,7 @@ class HojaSecundaria : public HojaDeAnalitico {
         CancelImpre();
         return;
       }
-      Print(EscJ(54));
+      Print(Avance(54));
     }
     Println(
         "─────────────────┬─────────┬─────────┬───────────────────────────────┬───────────────────────────┬"
@@ -52,15 +45,15 @@ class HojaSecundaria : public HojaDeAnalitico {
     Print(
         "                 │         │         │                               │      CALIFICACIONES       │"
         "                                 "_cp);
-    Print(EscJ(15) + CR);
+    Print(Avance(15) + CR);
     Print(
         "    CONDICION        MES       AÑO          ASIGNATURA                ───────────────────────────"
         "         ESTABLECIMIENTO          "_cp);
-    Print(EscJ(21) + CR);
+    Print(Avance(21) + CR);
     Print(
         "                 │         │         │                               │   En Nº   │   En Letras   │"
         "                                 "_cp);
-    Print(EscJ(18) + CR);
+    Print(Avance(18) + CR);
     Println(kSeparacionDeBloques);
   }
 
@@ -86,7 +79,7 @@ class HojaSecundaria : public HojaDeAnalitico {
           "─────────────────┴─────────┴─────────┴───────────────────────────────┴───────────┴───────────────┴"
           "─────────────────────────────────"_cp);
     } else {
-      Print(EscJ(18) + CR);
+      Print(Avance(18) + CR);
       Println(kSeparacionDeBloques);
     }
   }
@@ -121,17 +114,17 @@ void LineaDeNacimiento(const NacimientoTipo& nacimiento) {
 }
 
 void Encabezamiento(const TParam& textos, const TAlumno& alumno) {
-  Print(PicaOn + DC2 + Esc2);
-  Print(EscJ(72));
+  Print(PicaOn + CondOff + Interlineado6);
+  Print(Avance(72));
   Println(LQOn + EOn + "PROVINCIA DE BUENOS AIRES" + EOff + LQOff);
-  Println(SI + "DIRECCION GENERAL DE CULTURA Y EDUCACION");
-  Print(EscA(18));
+  Println(CondOn + "DIRECCION GENERAL DE CULTURA Y EDUCACION");
+  Print(Interlineado72(18));
   Println(Spc(105) + "Serie ...: " + Using_(textos.Serie, 10));
   Println(Spc(105) + "R.E. ....: " + Using_(textos.RE, 10));
   Println(Spc(105) + "L.M.Nº ..: "_cp + Using_(textos.LMNro, 10));
   Println(Spc(105) + "L.M.Folio: " + Using_(textos.LMFolio, 10));
   Println();
-  Print(DC2 + LQOn);
+  Print(CondOff + LQOn);
   Print(LineasDelColegio(textos));
   Print("Certifica que " + Using_(textos.Nombre, 55) + " ");
   Println(EsMujer(alumno) ? "nacida" : "nacido");
@@ -141,15 +134,15 @@ void Encabezamiento(const TParam& textos, const TAlumno& alumno) {
   Println("__ D.M. --- aprobó las materias que, con sus respectivas"_cp);
   Println(Using_("notas, abajo se expresan: " + textos.Enc1, 76));
   Println(Using_(textos.Enc2, 76));
-  Println(LQOff + SI + Esc3(34));
+  Println(LQOff + CondOn + Interlineado216(34));
 }
 
 void Pie(const TParam& textos, const TAlumno& alumno) {
   const Fecha hoy = GetFecha();
-  Print(DC2 + LQOn + Esc2);
-  Println(EscJ(18) + "OBSERVACIONES: " + Using_(textos.Pie1, 61));
+  Print(CondOff + LQOn + Interlineado6);
+  Println(Avance(18) + "OBSERVACIONES: " + Using_(textos.Pie1, 61));
   Println(Using_(textos.Pie2, 76));
-  Print(EscA(18));
+  Print(Interlineado72(18));
   Println(Using_(textos.Pie3, 76));
   Println("   Estudios con validez establecida por el Decreto Ley Nacional Nº 19.988/72"_cp);
   Println("y regímenes provinciales concordantes."_cp);
@@ -159,7 +152,7 @@ void Pie(const TParam& textos, const TAlumno& alumno) {
       "días del mes de "_cp + Using_(MesLargo(hoy), 12) + " del año"_cp + AnioEnLetras(GetFAnio(hoy)) + " para", 76));
   Println(Using_("ser presentado ante quien corresponda.", 76));
   Println();
-  Print(textos.Nombre + EscJ(36) + CR);
+  Print(textos.Nombre + Avance(36) + CR);
   Print(NumeroDeDocumento(alumno));
   Println("                                    ___________________");
   Println("    Interesad" + std::string(EsMujer(alumno) ? "a" : "o") +
@@ -167,8 +160,8 @@ void Pie(const TParam& textos, const TAlumno& alumno) {
   Println();
   Println("___________________        ______________________       ___________________");
   Println("    Secretaria             Regente o Vicedirector             Directora");
-  Print(LQOff + SI + "(1) Certifico que las firmas que anteceden son auténticas"_cp);
-  Print(DC2 + Esc2 + FF);
+  Print(LQOff + CondOn + "(1) Certifico que las firmas que anteceden son auténticas"_cp);
+  Print(CondOff + Interlineado6 + FF);
 }
 
 void Imprime(const TParam& textos, const TAlumno& alumno, const TLineCol& lineas) {
@@ -201,10 +194,7 @@ void Prepara(TParam& textos, const TAlumno& alumno, const TLineCol& lineas, cons
 }
 
 void Arma(Form& form, TParam& textos) {
-  form.Add<FStr>({2, 4}, " Serie      : ", textos.Serie, 6);
-  form.Add<FStr>({2, 5}, " R.E.       : ", textos.RE, 6);
-  form.Add<FStr>({30, 4}, " L.M. Nº    : "_cp, textos.LMNro, 6);
-  form.Add<FStr>({30, 5}, " L.M. Folio : ", textos.LMFolio, 6);
+  AgregaRegistro(form, textos);
   form.Add<FStr>({1, 8}, "", textos.ColeLinea1, 76);
   form.Add<FStr>({1, 9}, "", textos.ColeLinea2, 76);
   form.Add<FStr>({1, 10}, "Certifica que ", textos.Nombre, 55);
@@ -215,18 +205,17 @@ void Arma(Form& form, TParam& textos) {
   form.Add<FStr>({1, 17}, "", textos.Pie3, 76);
 }
 
-void Dibuja() {
-  WriteCStr({1, 20}, "            ~F2~:Imprime Certificado                 ~ESC~:Sale");
-  for (const int fila : {7, 13, 14, 18}) Regla(fila);
-  WriteStr({32, 7}, " Encabezado ");
-  WriteStr({36, 14}, " Pie ");
-}
-
 }  // namespace
 
 void Analiticos() {
-  PantallaDeCertificado(
-      {.arma = Arma, .dibuja = Dibuja, .prepara = Prepara, .imprime = Imprime, .defaults = "ANALITIC.TXT"});
+  PantallaDeCertificado({.arma = Arma,
+                         .reglas = {7, 13, 14, 18},
+                         .filaDelEncabezado = 7,
+                         .filaDelPie = 14,
+                         .filaDeAyuda = 20,
+                         .prepara = Prepara,
+                         .imprime = Imprime,
+                         .defaults = "ANALITIC.TXT"});
 }
 
 }  // namespace tizaro

@@ -45,6 +45,13 @@ std::vector<std::string> LeeDefaults(const std::string& nombre) {
 
 }  // namespace
 
+void AgregaRegistro(Form& form, TParam& textos) {
+  form.Add<FStr>({2, 4}, " Serie      : ", textos.Serie, 6);
+  form.Add<FStr>({2, 5}, " R.E.       : ", textos.RE, 6);
+  form.Add<FStr>({30, 4}, " L.M. Nº    : "_cp, textos.LMNro, 6);
+  form.Add<FStr>({30, 5}, " L.M. Folio : ", textos.LMFolio, 6);
+}
+
 bool EsMujer(const TAlumno& alumno) { return UpCase(alumno.Sexo) != 'M'; }
 
 std::string LineasDelColegio(const TParam& textos) {
@@ -78,10 +85,14 @@ void PantallaDeCertificado(const FormaDeCertificado& forma) {
   TParam textos;
   TInDoc campoDeDocumento({2, 2}, " Documento (T-NN): ", documento);
   Form form;
+  AgregaRegistro(form, textos);
   forma.arma(form, textos);
 
   const Ventana ventana({2, 2, 79, 24}, " Impresión de Certificados "_cp);
-  forma.dibuja();
+  WriteCStr({1, forma.filaDeAyuda}, "            ~F2~:Imprime Certificado                 ~ESC~:Sale");
+  for (const int fila : forma.reglas) Regla(fila);
+  WriteStr({32, forma.filaDelEncabezado}, " Encabezado ");
+  WriteStr({36, forma.filaDelPie}, " Pie ");
   while (true) {
     textos = {};
     documento = {};

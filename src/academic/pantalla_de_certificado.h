@@ -14,9 +14,13 @@
 namespace tizaro {
 
 struct FormaDeCertificado {
-  // Adds the fields of the texts, and draws what lies between them.
+  // Adds the fields of the texts after those of the registration, which both have.
   std::function<void(Form& form, TParam& textos)> arma;
-  std::function<void()> dibuja;
+  // Where the rules between the texts lie, the heading's and the foot's among them, and the key help.
+  std::vector<int> reglas;
+  int filaDelEncabezado = 0;
+  int filaDelPie = 0;
+  int filaDeAyuda = 0;
   // Fills the texts for this student, the defaults file's lines given (empty when there is none).
   std::function<void(TParam& textos, const TAlumno& alumno, const TLineCol& lineas,
                      const std::vector<std::string>& defaults)>
@@ -27,6 +31,9 @@ struct FormaDeCertificado {
 };
 
 void PantallaDeCertificado(const FormaDeCertificado& forma);
+
+// The series and numbers of the sheet and of its registration.
+void AgregaRegistro(Form& form, TParam& textos);
 
 // The pieces that both transcripts print alike.
 bool EsMujer(const TAlumno& alumno);
