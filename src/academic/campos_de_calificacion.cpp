@@ -1,5 +1,6 @@
 #include "academic/campos_de_calificacion.h"
 
+#include <algorithm>
 #include <array>
 #include <cmath>
 
