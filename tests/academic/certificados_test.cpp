@@ -100,7 +100,29 @@ TEST_F(Certificados, AStudentWithoutMarksIsTold) {
   EXPECT_TRUE(puesto.Trabajos().empty());
 }
 
+TEST_F(Certificados, TheSchoolsDefaultsFileFillsTheTexts) {
+  escuela.Escribe("SECU/ANALITIC.TXT",
+                  "ESCUELA MONTE\r\nPUERTO ALMENA\r\negresad@S y titulad@S\r\nCON HONORES\r\nPromedio: @P\r\n\r\n"
+                  "@S sigue\r\n");
+  Puesto puesto(escuela);
+  puesto.Menu(234).Escribe("2-45000015\r").Tecla(CSave).Escribe("1s");
+  const std::vector<std::string> lineas = puesto.LineasImpresas();
+  EXPECT_THAT(lineas, Contains("\x12\x1bx\x01"
+                               "ESCUELA MONTE"));
+  EXPECT_THAT(lineas, Contains("notas, abajo se expresan: egresada y titulada_______________________________"));
+  EXPECT_THAT(lineas, Contains("CON HONORES_________________________________________________________________"));
+  EXPECT_THAT(
+      lineas,
+      Contains(testing::EndsWith("OBSERVACIONES: Promedio:  SIETE CON 25/100__________________________________")));
+  // Only the title says whether the student is a girl.
+  EXPECT_THAT(lineas, Contains("\x1b"
+                               "A\x12@S sigue____________________________________________________________________"));
+}
+
 TEST_F(Certificados, ThePolimodalSheetNamesTheStudentInItsObservations) {
+  // A ruling's text stands above its line, and leaves its year without an average.
+  Asig.Graba({2025, 2, 3, "QUIMICA"});
+  Anali.Graba({kAna, 2025, 2, 3, cdRegular, 20251201, 9, anSt_DictInterno, "RES. 12/25"});
   escuela.Escribe("SECU/ANA_POLI.TXT",
                   "ESCUELA MONTE ALBORADA\r\nPUERTO ALMENA\r\n@A egresad@S con @P\r\nDoc. @D de @N\r\n");
   Anali.Graba({kAna, 2026, 3, 1, cdAdeuda, 0, 0, anSt_EsteColegio, ""});
@@ -115,13 +137,20 @@ TEST_F(Certificados, ThePolimodalSheetNamesTheStudentInItsObservations) {
                                "_-----------___│__En_este_Establecimiento________"));
   EXPECT_THAT(lineas, Contains("             TERCER AÑO              │      CURSO INCOMPLETO.........│           │  "
                                "PROMEDIO:    │  -----------"));
+  const std::string dictamen = std::string(70, ' ').append(
+      "RES. 12/25\r_REGULAR_________│_DICIEM._│   2025  │_QUIMICA_______________________│___________│_______________│"
+      "_________________________________");
+  EXPECT_THAT(lineas, Contains(dictamen));
+  EXPECT_THAT(lineas,
+              Contains(testing::StartsWith("               SEGUNDO               │      CURSO COMPLETO...........│"
+                                           "           │  PROMEDIO:    │  -----------\x1bJ\x12\r")));
   // An owed subject leaves no general average.
   EXPECT_THAT(lineas, Contains(" PROMEDIO GENERAL: "));
   // The average in words of 0 is only its cents.
   EXPECT_THAT(lineas, Contains(testing::EndsWith("\x1bJ\x12OBSERVACIONES: La alumna egresada con  CON 00/100"
                                                  "___________________________")));
   EXPECT_THAT(lineas, Contains("Doc. DNI 45.000.015 de ALVAREZ ANA" + std::string(42, '_')));
-  EXPECT_THAT(lineas, Contains(testing::StartsWith(kRaya131 + "\r")).Times(3 * 18 - 4));
+  EXPECT_THAT(lineas, Contains(testing::StartsWith(kRaya131 + "\r")).Times(3 * 18 - 5));
 }
 
 }  // namespace
