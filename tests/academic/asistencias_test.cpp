@@ -87,6 +87,12 @@ TEST_F(Asistencias, ASheetStoredMeanwhileIsNotOverwritten) {
   puesto.Tecla(CEsc);
   EXPECT_EQ(puesto.Texto({52, 7}, 2), "1_");  // still being typed
   EXPECT_EQ(Asis.Busca(2, kLunes)->Grados[1].V_Pres, 0);
+
+  // Nor is one deleted meanwhile written again.
+  puesto.Tecla(CEsc).Escribe("2\r160326\r1\r");
+  Asis.Borra(Hoja(2, kLunes, {}));
+  EXPECT_THAT(puesto.Tecla(CSave).Pantalla(), HasSubstr("Imposible de Grabar"));
+  EXPECT_FALSE(Asis.Busca(2, kLunes));
 }
 
 TEST_F(Asistencias, OnlyAStoredSheetIsDeleted) {
