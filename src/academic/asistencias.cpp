@@ -23,6 +23,16 @@ bool Inscripto(const TAlumno& alumno, Fecha fecha) {
          (alumno.FEgreso == 0 || alumno.FEgreso >= fecha);
 }
 
+// The sheet just before this key in the order of level and date, whatever its level.
+std::optional<RAsisTipo> Anterior(int nivel, Fecha fecha) {
+  RAsisTipo hoja{nivel, fecha};
+  Asis.Lee(hoja, IxLectura::Key);
+  hoja = {nivel, fecha};
+  if (!Asis.Lee(hoja, IxLectura::Previous) || std::pair(hoja.Nivel, hoja.Fecha) >= std::pair(nivel, fecha))
+    return std::nullopt;
+  return hoja;
+}
+
 std::string NombreDeGrado(int codigo) {
   const auto grado = Grado.Busca(codigo);
   return " " + (grado ? grado->NroLetraTurno : std::string(15, ' '));
@@ -158,13 +168,8 @@ bool PantallaDeAsistencias::Graba() {
 
 // Steps to the sheet before or after in the order of level and date, whatever its level. What was typed is dropped.
 void PantallaDeAsistencias::Pasa(bool adelante) {
-  std::optional<RAsisTipo> vecina;
-  if (adelante) {
-    vecina = Asis.Desde(hoja_.Nivel, hoja_.Fecha + 1).Primero();
-  } else {
-    for (const RAsisTipo& anterior : Asis.Entre(0, hoja_.Nivel - 1)) vecina = anterior;
-    for (const RAsisTipo& anterior : Asis.Entre(hoja_.Nivel, 0, hoja_.Fecha - 1)) vecina = anterior;
-  }
+  const std::optional<RAsisTipo> vecina =
+      adelante ? Asis.Desde(hoja_.Nivel, hoja_.Fecha + 1).Primero() : Anterior(hoja_.Nivel, hoja_.Fecha);
   if (!vecina) {
     Beep();
     return;
@@ -194,9 +199,8 @@ RAsisTipo CargaInscriptos(int nivel, Fecha fecha) {
 }
 
 RAsisTipo HojaNueva(int nivel, Fecha fecha) {
-  std::optional<RAsisTipo> anterior;
-  for (const RAsisTipo& hoja : Asis.Entre(nivel, 0, fecha - 1)) anterior = hoja;
-  if (!anterior) return CargaInscriptos(nivel, fecha);
+  std::optional<RAsisTipo> anterior = Anterior(nivel, fecha);
+  if (!anterior || anterior->Nivel != nivel) return CargaInscriptos(nivel, fecha);
   anterior->Fecha = fecha;
   for (RGr_Asis& linea : anterior->Grados) linea.V_Pres = linea.M_Pres = 0;
   return *anterior;
