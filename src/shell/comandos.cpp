@@ -2,6 +2,12 @@
 
 #include <algorithm>
 
+#include "academic/anos.h"
+#include "academic/asignaturas.h"
+#include "academic/asistencias.h"
+#include "academic/calificaciones.h"
+#include "academic/certificados.h"
+#include "academic/informes_de_asistencia.h"
 #include "accounting/masters/bancos.h"
 #include "accounting/masters/conceptos.h"
 #include "accounting/masters/cuentas.h"
@@ -10,6 +16,7 @@
 #include "accounting/masters/operaciones.h"
 #include "accounting/masters/proveedores.h"
 #include "accounting/masters/tipos_de_comprobante.h"
+#include "accounting/vouchers/ingreso.h"
 #include "fees/billing/grabacion.h"
 #include "fees/billing/impresion_de_liquidacion.h"
 #include "fees/billing/inscripcion.h"
@@ -18,6 +25,7 @@
 #include "fees/billing/recibos_de_alumno.h"
 #include "fees/billing/tablas_de_cuotas.h"
 #include "fees/reports/resumen_de_cuenta.h"
+#include "school/families/familias.h"
 #include "school/grades/grados.h"
 #include "school/health/requisitos.h"
 #include "school/health/vacunas.h"
@@ -31,8 +39,12 @@
 #include "school/settings/nombres_de_codigos.h"
 #include "school/staff/cargos.h"
 #include "school/staff/docentes.h"
+#include "school/students/alumnos.h"
 #include "school/users/ingreso.h"
 #include "school/users/usuarios.h"
+#include "school/yearly/auto_grado.h"
+#include "school/yearly/codigos.h"
+#include "school/yearly/legajos.h"
 #include "shell/configuracion.h"
 
 namespace tizaro {
@@ -45,6 +57,11 @@ constexpr Comando kComandos[] = {
     {112, AmConfig},
     {113, AbmUser},
     {114, CambiaClave},
+    {121, AbmAlumno},
+    {122, AutoGrado},
+    {131, AbmFlia},
+    {1251, CopiaGrado},
+    {1253, AsignaLeg},
     {135, AbmProme},
     {1411, AbmGrado},
     {1412, AmCodigo},
@@ -55,6 +72,8 @@ constexpr Comando kComandos[] = {
     {1417, AmLuPago},
     {1418, AmCtaAlias},
     {1419, ListaGrado},
+    {1422, AutoCodigo},
+    {1423, AutoCopia},
     {1424, AmTexto},
     {143, Liquidacion},
     {1441, [] { ImpresionxFlia(TipoDeImpresion::Recibos); }},
@@ -67,7 +86,15 @@ constexpr Comando kComandos[] = {
     {1711, Resumen_Cuenta},
     {1736, Lista_Aranceles},
     {18, Set_CLectivo},
+    {211, AbmAsistencias},
+    {212, Diario_Asistencias},
+    {213, Resumen_Asistencias},
     {221, AbmCitas},
+    {231, AbmAnos},
+    {232, AbmAsig},
+    {233, AbmAnali},
+    {234, Analiticos},
+    {235, AnaliticosPolimodal},
     {241, AmVacunas},
     {242, AbmAlumVac},
     {251, AmRequeri},
@@ -75,6 +102,7 @@ constexpr Comando kComandos[] = {
     {261, AbmDocen},
     {262, AbmCargo},
     {311, AmCMaster},
+    {36, AbmCompro},
     {312, AbmCpro},
     {313, AbmCOpera},
     {314, AbmBanco},

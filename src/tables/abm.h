@@ -21,6 +21,9 @@
 namespace tizaro {
 
 inline constexpr const char* kPieDeAbm = "  ~^←~:Anterior   ~^→~:Próximo   ~F2~:Graba   ~F10~:Borra   ~ESC~:Sale"_cp;
+// Of a record on several pages.
+inline constexpr const char* kPieDeAbmConPaginas =
+    " ~^←~: Ant.   ~^→~: Próx.   ~F2~: Graba   ~PgUp/PgDn~: Pág.Ant/Sig   ~ESC~: Sale"_cp;
 
 struct PantallaDeAbm {
   Rect ventana;
@@ -59,6 +62,8 @@ class CicloDeAbm {
   bool Bloqueado() const { return !candado_; }
   // Saves as F2 does, and stays on the record. A refusal has been explained when this answers false.
   bool Guarda();
+  // Called by a write that has told the user itself why it refused, so that the cycle adds nothing.
+  void YaAvisado() { avisado_ = true; }
 
  protected:
   explicit CicloDeAbm(PantallaDeAbm pantalla);
@@ -94,6 +99,7 @@ class CicloDeAbm {
   bool existe_ = false;
   Candado candado_;
   bool bloqueoPendiente_ = false;  // the record shown is stored, and its lock is not ours yet
+  bool avisado_ = false;
 };
 
 // The window opens with the constructor, so a screen may draw its own rules and captions before Run.
@@ -122,7 +128,8 @@ class Abm final : public CicloDeAbm {
   std::function<R(const R& anterior)> Nuevo = [](const R&) { return R{}; };
   // The text of the question before deleting, when it is to name the record.
   std::function<std::string(const R&)> PreguntaDeBorrado;
-  // The writes, for a screen that adds rules to them. After a false the user is told that nothing was saved.
+  // The writes, for a screen that adds rules to them. After a false the user is told that nothing was saved, unless the
+  // write called YaAvisado.
   std::function<bool(const R& nuevo)> Graba;
   std::function<bool(const R& viejo, const R& nuevo)> Refo;
   std::function<bool(const R& viejo)> Borra;

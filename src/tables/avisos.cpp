@@ -15,6 +15,13 @@ bool MuestraCandado(const Candado& candado) {
   return static_cast<bool>(candado);
 }
 
+bool ConfiBorra() {
+  const Ventana ventana({30, 12, 64, 14});
+  GotoXY({3, 1});
+  writeh("Confirma Borrado (~S~/~N~) ? : ");
+  return EsperaUnaDe({'S', 'N'}) == 'S';
+}
+
 void AvisaQueNoSeGrabo() { Mensaje(kAtencion, "Imposible de Grabar !!!!!"); }
 
 void AvisaEnVentana(Rect lugar, std::string_view texto, std::string_view pie) {

@@ -15,6 +15,9 @@ void MarcaBloqueo(bool bloqueado);
 // Marks the corner as above and, when the lock was refused, says who holds it. True when the lock is ours.
 bool MuestraCandado(const Candado& candado);
 
+// The small window that asks before a record is deleted. True for S.
+bool ConfiBorra();
+
 // After a write that was refused and changed nothing.
 void AvisaQueNoSeGrabo();
 

@@ -1,18 +1,18 @@
 #include "util/temporal.h"
 
 #include <cerrno>
-#include <random>
 
+#include "platform/reloj.h"
 #include "util/texto.h"
 
 namespace tizaro {
 namespace {
 
-constexpr unsigned kNombres = 65000;
+constexpr int kNombres = 65000;
 
 Archivo CreaConNombreLibre(const Ruta& carpeta) {
-  const unsigned primero = std::random_device()() % kNombres;
-  for (unsigned intento = 0;; ++intento) {
+  const int primero = Random(kNombres);
+  for (int intento = 0;; ++intento) {
     try {
       return {carpeta / FormatStr("TMP%05d.$$$", (primero + intento) % kNombres), Archivo::Modo::Nuevo};
     } catch (const ErrorArchivo& error) {

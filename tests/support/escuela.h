@@ -90,4 +90,17 @@ class OtroPuesto : public BaseDeDatos {
   }
 };
 
+// A row that another workstation, "MARTA" unless named, holds while this lives:
+//
+//   const Retenida<TAlumno> ana(AlumH, {.Doc = kAna});
+template <class R>
+struct Retenida {
+  Retenida(const Tabla<R>& tabla, R fila, std::string usuario = "MARTA")
+      : puesto(std::move(usuario)), suya(puesto.Abre(tabla)), candado(suya.LockReg(fila)) {}
+
+  OtroPuesto puesto;
+  Tabla<R> suya;
+  Candado candado;
+};
+
 }  // namespace tizaro

@@ -3,6 +3,8 @@
 #include <gtest/gtest.h>
 
 #include "support/carpeta_temporal.h"
+#include "support/reloj_fijo.h"
+#include "util/temporal.h"
 
 namespace tizaro {
 namespace {
@@ -14,6 +16,24 @@ TEST(CheqPath, LeavesNothingBehind) {
   EXPECT_TRUE(CheqPath(""));
   EXPECT_FALSE(CheqPath("NOESTA\\"));
   EXPECT_TRUE(fs::is_empty(carpeta.Nombre()));
+}
+
+// Chance that lands on the last name of all.
+class AlFinal : public RelojFijo {
+  uint32_t Azar() override { return 64'999; }
+};
+
+TEST(ArchivoTemporal, TakesOnlyAFreeNameAndLeavesNoneBehind) {
+  const CarpetaTemporal carpeta;
+  const AlFinal azar;
+  carpeta.Escribe("TMP64999.$$$", "another workstation's report");
+  {
+    const ArchivoTemporal archivo;
+    EXPECT_EQ(archivo.Nombre(), carpeta / "TMP00000.$$$");
+    EXPECT_EQ(archivo.Tamano(), 0);
+  }
+  EXPECT_FALSE(fs::exists(carpeta / "TMP00000.$$$"));
+  EXPECT_EQ(carpeta.Lee("TMP64999.$$$"), "another workstation's report");
 }
 
 TEST(XDelete, EmptiesADriveAndTouchesNothingOutsideIt) {

@@ -151,12 +151,14 @@ Resultado Modifica(const RComproTipo& comprobante) {
   if (!guardada) return EscrituraRechazada();
   cabecera.Estado = guardada->Estado;
 
-  const std::string consejo = "Deberá eliminar el comprobante y luego reingresarlo en forma correcta."_cp;
   if (cabecera.Operacion != guardada->Operacion || (cabecera.Proveedor == 0) != (guardada->Proveedor == 0))
-    return Rechazo{"Modificación no permitida. "_cp + consejo};
+    return Rechazo{
+        "Modificación no permitida. Deberá eliminar el comprobante y luego reingresarlo en forma correcta."_cp};
   const std::vector<RCMovTipo> lineas = LineasUtiles(comprobante.Mov);
   if (!MismosValores(lineas, LineasUtiles(CMov.Con(cabecera.Codigo).Lista())))
-    return Rechazo{"No puede modificar los movimientos que afecten cuentas de valores. " + consejo};
+    return Rechazo{
+        "No puede modificar los movimientos que afecten cuentas de valores. Deberá eliminar el comprobante y "
+        "luego reingresarlo en forma correcta."_cp};
 
   const bool cambiaOcasional = LlevaOcasional(cabecera) && !comprobante.Ocasional.RSocial.empty();
   const bool grabado = CH.Refo(cabecera) && BorraFilasDe(cabecera.Codigo, CMov) && GrabaLineas(cabecera, lineas) &&

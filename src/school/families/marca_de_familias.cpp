@@ -13,9 +13,11 @@ std::string LineaDeFamilia(const RFliaTipo& familia) {
 }
 
 void InvierteMarca(RFliaTipo& familia) {
+  // A family that another workstation holds keeps its mark.
   const Candado candado = Flia.LockReg(familia);
+  if (!candado) return Beep();
   familia.Marca = isCheck(familia.Marca) ? ' ' : 'X';
-  if (!candado || !Flia.Refo(familia)) Beep();
+  if (!Flia.Refo(familia)) Beep();
 }
 
 }  // namespace

@@ -1,0 +1,387 @@
+#include "accounting/vouchers/ingreso.h"
+
+#include <algorithm>
+#include <ranges>
+#include <set>
+#include <utility>
+
+#include "accounting/masters/campos.h"
+#include "accounting/masters/proveedores.h"
+#include "accounting/masters/tipos_de_comprobante.h"
+#include "accounting/vouchers/bancarias.h"
+#include "accounting/vouchers/linea.h"
+#include "accounting/vouchers/vencimientos.h"
+#include "tables/accounting/proveedores.h"
+#include "tables/avisos.h"
+#include "tables/browse/busqueda.h"
+#include "ui/forms/form.h"
+#include "ui/mensajes.h"
+#include "ui/teclas.h"
+#include "util/globales.h"
+#include "util/master.h"
+#include "util/numeros.h"
+
+namespace tizaro {
+namespace {
+
+enum Estado { Es_Comienzo, Es_Edicion, Es_Consulta };
+
+constexpr int kLineasPorPagina = 10;
+constexpr int kPrimeraFila = 8;
+constexpr int kFilaDeEstado = 21;
+constexpr int kDecimalesDeControl = 5;
+constexpr int kSinCierre = -1;
+
+// The operation field. When the operation asks no supplier the cursor passes over the supplier's field.
+class TOper : public TCOpera {
+ public:
+  TOper(Punto lugar, std::string_view titulo, int& numero, const TOperaCol& operaciones)
+      : TCOpera(lugar, titulo, numero, operaciones), numero_(numero), operaciones_(operaciones) {}
+
+  bool PutStr(std::string& texto) override {
+    if (!TCOpera::PutStr(texto)) return false;
+    if ((KeyChar == CEnter || KeyChar == CNext) && !isCheck(operaciones_.GetCOpera(numero_).PROVE_CLI)) PutChar(CNext);
+    return true;
+  }
+
+ private:
+  int& numero_;
+  const TOperaCol& operaciones_;
+};
+
+// The supplier field, which takes an occasional supplier for the number 0.
+class TInProve : public TProve {
+ public:
+  TInProve(Punto lugar, std::string_view titulo, RCHTipo& cabecera, RProVsTipo& ocasional, const TOperaCol& operaciones)
+      : TProve(lugar, titulo, cabecera.Proveedor, 0, kMaxProveedor),
+        cabecera_(cabecera),
+        ocasional_(ocasional),
+        operaciones_(operaciones) {
+    Describe([this](int numero) {
+      const std::string nombre = numero == 0 ? ocasional_.RSocial : Prove.Busca(numero).value_or(RProveTipo{}).RSocial;
+      return UsingS(UsingS(nombre, 28), 30);
+    });
+  }
+
+  bool PutStr(std::string& texto) override {
+    if (!isCheck(operaciones_.GetCOpera(cabecera_.Operacion).PROVE_CLI)) {
+      cabecera_.Proveedor = 0;
+      ocasional_ = {};
+      texto = "0";
+      return true;
+    }
+    if (!TProve::PutStr(texto)) return false;
+    if (cabecera_.Proveedor != 0) return Prove.Busca(cabecera_.Proveedor).has_value();
+    // An occasional supplier already typed stays unless Enter asks for it again.
+    if (KeyChar != CEnter && !ocasional_.RSocial.empty()) return true;
+    const bool aceptado = EditProVs(ocasional_);
+    Show();
+    return aceptado;
+  }
+
+ private:
+  RCHTipo& cabecera_;
+  RProVsTipo& ocasional_;
+  const TOperaCol& operaciones_;
+};
+
+class PantallaDeComprobantes {
+ public:
+  PantallaDeComprobantes();
+  void Run();
+
+ private:
+  void ArmaForm();
+  void InitReg();
+  void LimpiaRegistro();
+  int CuentaDeCierre() const;
+  void MuestraEstado() const;
+  void Recalcula(char* tecla);
+  void FiltraTecla(char& tecla);
+  void PostEdit(char& tecla);
+
+  void Graba();
+  void Modifica();
+  void Borra();
+  bool Consulta();
+  void Lee(int codigo);
+  void Navega(IxLectura sentido);
+  RComproTipo Comprobante() const;
+
+  const Ventana ventana_{{2, 2, 78, 24}, " Ingreso de Comprobantes "};
+  const TOperaCol operaciones_;
+  RCHTipo cabecera_;
+  std::vector<RCMovTipo> lineas_ = std::vector<RCMovTipo>(kMaxMovi);
+  TValorCol valores_;
+  RProVsTipo ocasional_;
+  TDVtosRec dvtos_;
+  LineasDelComprobante comprobante_{operaciones_, cabecera_, lineas_, valores_};
+  Form form_;
+  Field* cierre_ = nullptr;  // the closing line, which the cursor never enters
+  int estado_ = Es_Comienzo;
+  bool bloqueado_ = false;
+  bool conserva_ = false;  // a refused save leaves the voucher as typed
+};
+
+PantallaDeComprobantes::PantallaDeComprobantes() {
+  ClrScr();
+  for (const int fila : {5, 7, 18, 20}) Regla(fila);
+  WriteStr({1, 6}, " Legajo  Descripcion                                 Debe      Haber", kBrillante);
+  ArmaForm();
+}
+
+void PantallaDeComprobantes::ArmaForm() {
+  form_.Add<TOper>({2, 2}, " Operación : "_cp, cabecera_.Operacion, operaciones_);
+  form_.Add<TInProve>({30, 2}, "Proveedor: ", cabecera_, ocasional_, operaciones_);
+  form_.Add<FDate>({2, 3}, " Fecha     : ", cabecera_.Fecha);
+  form_.Add<TCpro2>({25, 3}, "Comp.Tipo: ", cabecera_.Tipo);
+  form_.Add<TNC>({55, 3}, "Nro.: ", cabecera_.Numero);
+  form_.Add<FStr>({2, 4}, " Detalle   : ", cabecera_.Detalle, 30);
+  for (int i = 0; i < kLineasDelComprobante; ++i) {
+    form_.AddPag(i / kLineasPorPagina + 1);
+    form_.Add<TMovi>({2, kPrimeraFila + i % kLineasPorPagina}, comprobante_, i);
+  }
+  form_.AddPag(0);
+  cierre_ = &form_.Add<TMovi>({2, 19}, comprobante_, kLineaDeCierre);
+  cierre_->Enabled = false;
+  form_.AutoPaginado = true;
+  form_.InitPagina = [](int pagina) {
+    for (int fila = kPrimeraFila; fila < kPrimeraFila + kLineasPorPagina; ++fila) BorraFila(fila);
+    WriteStr({65, 18}, FormatStr(" Pág: %d "_cp, pagina), kNormal);
+  };
+  form_.PreEdit = [this](Field&) { MuestraEstado(); };
+  form_.PostEdit = [this](Field&, char& tecla) { PostEdit(tecla); };
+}
+
+void PantallaDeComprobantes::LimpiaRegistro() {
+  cabecera_ = {};
+  std::ranges::fill(lineas_, RCMovTipo{});
+  valores_.clear();
+  ocasional_ = {};
+}
+
+void PantallaDeComprobantes::InitReg() {
+  if (std::exchange(conserva_, false) || estado_ == Es_Consulta) return;
+  if (cabecera_.Operacion == 0) cabecera_.Operacion = 1;
+  if (cabecera_.Fecha == 0) cabecera_.Fecha = GetFecha();
+  cabecera_.Codigo = 0;
+  std::ranges::fill(lineas_, RCMovTipo{});
+  ocasional_ = {};
+  valores_.clear();
+}
+
+void PantallaDeComprobantes::MuestraEstado() const {
+  static constexpr const char* kAyudas[] = {"│ ~F6~:Consulta  ~ESC~:Sale"_cp, "│ ~F2~:Graba  ~ESC~:Sale"_cp,
+                                            "│ ~^←~:Anterior  ~^→~:Próximo  ~F8~:Vctos.  ~F10~:Borra  ~ESC~:Sale"_cp};
+  BorraFila(kFilaDeEstado);
+  WriteStr({1, kFilaDeEstado}, estado_ == Es_Consulta ? " CONSULTA " : " INGRESO  ", kInverso);
+  WriteCStr({12, kFilaDeEstado}, kAyudas[estado_]);
+}
+
+int PantallaDeComprobantes::CuentaDeCierre() const {
+  if (estado_ == Es_Consulta) return kSinCierre;
+  const int cierre = operaciones_.GetCOpera(cabecera_.Operacion).CIERRE;
+  const int cuenta = cierre == 0 ? 0 : RCMaster.Cierre.Leg(cierre);
+  return cuenta == 0 ? kSinCierre : cuenta;
+}
+
+// Keeps only the keys that mean something in the state in which they were pressed; the others are dropped and
+// editing goes on.
+void PantallaDeComprobantes::FiltraTecla(char& tecla) {
+  static const std::set<char> kPermitidas[] = {
+      {CSave, CEsc, CBusca}, {CSave, CEsc}, {CSave, CEsc, CAnt, CSig, CBorra, CF8}};
+  constexpr char kDeMovimiento[] = {CEnter, CNext, CPrev, CPgUp, CPgDn, CSkip};
+  const bool mueve = std::ranges::count(kDeMovimiento, tecla) > 0;
+  const int estado = estado_;
+  if (!mueve && !kPermitidas[estado].contains(tecla)) tecla = CSkip;
+  if (estado == Es_Comienzo && tecla != CEsc && tecla != CSkip) estado_ = Es_Edicion;
+}
+
+// Keeps the closing line up to date and, when asked to save, checks the total and asks the due dates.
+void PantallaDeComprobantes::Recalcula(char* tecla) {
+  const double total = TotalDeLineas(lineas_);
+  const int cierre = CuentaDeCierre();
+  lineas_[kLineaDeCierre] = {.Legajo = cierre, .Importe = -total};
+  cierre_->Show();
+  if (tecla == nullptr || *tecla != CSave) return;
+  if (!isCero(FRd(total, kDecimalesDeControl)) && cierre == kSinCierre) {
+    Mensaje(" ATENCION !!! ", "El TOTAL DE CONTROL debe estar en cero.");
+    *tecla = CSkip;
+    return;
+  }
+  if (estado_ != Es_Consulta && isCheck(operaciones_.GetCOpera(cabecera_.Operacion).VENCIMIENTOS) && !isCero(total) &&
+      !EditVtos(dvtos_, total, cabecera_.Fecha))
+    *tecla = CSkip;
+}
+
+void PantallaDeComprobantes::PostEdit(char& tecla) {
+  FiltraTecla(tecla);
+  Recalcula(&tecla);
+  MuestraEstado();
+}
+
+RComproTipo PantallaDeComprobantes::Comprobante() const {
+  return {.Cabecera = cabecera_,
+          .Mov = lineas_,
+          .Valores = valores_,
+          .Ocasional = ocasional_,
+          .Vtos = VencimientosAGrabar(dvtos_)};
+}
+
+void Avisa(const Rechazo& rechazo) { Mensaje(rechazo.titulo, rechazo.texto); }
+
+void PantallaDeComprobantes::Graba() {
+  std::optional<Rechazo> rechazo;
+  {
+    const Ventana aviso = ShowActual();
+    rechazo = GrabaComprobante(Comprobante());
+  }
+  if (!rechazo) {
+    estado_ = Es_Comienzo;
+    return;
+  }
+  // What was typed stays, to be saved again.
+  Avisa(*rechazo);
+  estado_ = Es_Edicion;
+  conserva_ = true;
+}
+
+void PantallaDeComprobantes::Modifica() {
+  if (!MensajeConf(kAtencion,
+                   "Confirma la modificación del comprobante: "_cp + MCpro(cabecera_.Tipo, cabecera_.Numero)))
+    return;
+  std::optional<Rechazo> rechazo;
+  {
+    const Ventana aviso = ShowActual();
+    rechazo = ModificaComprobante(Comprobante());
+  }
+  if (rechazo) return Avisa(*rechazo);
+  LimpiaRegistro();
+}
+
+void PantallaDeComprobantes::Borra() {
+  if (!MensajeConf(kAtencion, "Confirma el borrado del comprobante: " + MCpro(cabecera_.Tipo, cabecera_.Numero)))
+    return;
+  std::optional<Rechazo> rechazo;
+  {
+    const Ventana aviso = ShowActual();
+    rechazo = BorraComprobante(cabecera_.Codigo);
+  }
+  if (rechazo) return Avisa(*rechazo);
+  LimpiaRegistro();
+  estado_ = Es_Comienzo;
+}
+
+bool PantallaDeComprobantes::Consulta() {
+  const Ventana ventana({15, 9, 55, 16}, " Parámetros de Búsqueda "_cp, kBrillante, kInverso);
+  WriteStr({1, 6}, "     F2: Busca           ESC: Sale", kInverso);
+  RCHTipo desde{.Operacion = cabecera_.Operacion, .Fecha = cabecera_.Fecha};
+  Form form;
+  form.Add<FDate>({2, 2}, " Fecha     : ", desde.Fecha);
+  form.Add<TCOpera>({2, 4}, " Operación : "_cp, desde.Operacion, operaciones_);
+  const Busqueda<RCHTipo> comprobantes{
+      CH, IdxCHFecha, " Búsqueda de Comprobantes "_cp, " Fecha   Operación  Detalle"_cp, [this](const RCHTipo& r) {
+        return FormatStr("  %8s  %-10s  %-30s ", r.Fecha == 0 ? "" : MFecha(r.Fecha),
+                         operaciones_.GetCOpera(r.Operacion).DESCRIPCION.substr(0, 10), r.Detalle);
+      }};
+  while (form.Confirma()) {
+    desde.Codigo = 0;
+    if (const auto elegido = comprobantes.Elige(desde)) {
+      cabecera_ = *elegido;
+      return true;
+    }
+  }
+  return false;
+}
+
+void PantallaDeComprobantes::Lee(int codigo) {
+  LimpiaRegistro();
+  const auto comprobante = LeeComprobante(codigo);
+  if (!comprobante) return;
+  cabecera_ = comprobante->Cabecera;
+  std::ranges::copy(comprobante->Mov | std::views::take(kMaxMovi), lineas_.begin());
+  valores_ = comprobante->Valores;
+  ocasional_ = comprobante->Ocasional;
+}
+
+void PantallaDeComprobantes::Navega(IxLectura sentido) {
+  RCHTipo vecino = cabecera_;
+  bool hay = CH.Lee(vecino, IdxCHFecha, sentido);
+  // The first step back after running past the end reads the last voucher, which is the one on view.
+  if (hay && vecino.Codigo == cabecera_.Codigo) hay = CH.Lee(vecino, IdxCHFecha, sentido);
+  if (!hay || vecino.Codigo == cabecera_.Codigo) {
+    Beep();
+    return;
+  }
+  Lee(vecino.Codigo);
+}
+
+void PantallaDeComprobantes::Run() {
+  while (true) {
+    MarcaBloqueo(false);
+    Candado candado;
+    bloqueado_ = false;
+    if (estado_ == Es_Consulta) {
+      RCHTipo guardada = cabecera_;
+      candado = CH.LockReg(guardada);
+      bloqueado_ = !candado;
+      if (bloqueado_) {
+        MarcaBloqueo(true);
+        ShowLock(candado.Usuario());
+      }
+    }
+    InitReg();
+    dvtos_ = {};
+    form_.SetPagina(1);
+    form_.Show();
+    Recalcula(nullptr);
+    MuestraEstado();
+    const char tecla = form_.Edit();
+
+    switch (tecla) {
+      case CSave:
+        if (estado_ != Es_Consulta) {
+          Graba();
+        } else if (bloqueado_) {
+          Beep();
+          estado_ = Es_Comienzo;
+        } else {
+          Modifica();
+          estado_ = Es_Comienzo;
+        }
+        break;
+      case CEsc:
+        if (estado_ == Es_Comienzo) return;
+        if (estado_ == Es_Consulta) LimpiaRegistro();
+        estado_ = Es_Comienzo;
+        break;
+      case CBusca:
+        if (Consulta()) {
+          CH.Lee(cabecera_, IdxCHFecha, IxLectura::Key);
+          Lee(cabecera_.Codigo);
+          estado_ = Es_Consulta;
+        }
+        break;
+      case CAnt: Navega(IxLectura::Previous); break;
+      case CSig: Navega(IxLectura::Next); break;
+      case CBorra:
+        if (bloqueado_) {
+          Beep();
+        } else {
+          Borra();
+        }
+        break;
+      case CF8: MuestraVtos(cabecera_.Codigo); break;
+      default: break;
+    }
+  }
+}
+
+}  // namespace
+
+void AbmCompro() {
+  PantallaDeComprobantes pantalla;
+  pantalla.Run();
+}
+
+}  // namespace tizaro

@@ -1,0 +1,66 @@
+#include "school/yearly/cambio_masivo.h"
+
+#include "tables/avisos.h"
+#include "tables/base.h"
+#include "tables/fees/cuenta_corriente.h"
+#include "tables/students/alumnos.h"
+#include "ui/mensajes.h"
+
+namespace tizaro {
+
+bool CambioMasivo::Refo(const TAlumno& alumno) {
+  TAlumno guardado{.Doc = alumno.Doc};
+  Candado candado = Alumno.LockReg(guardado, {.modo = Al_Parcial | AL_CicloActual});
+  if (!candado) {
+    ocupante_ = candado.Usuario();
+    return false;
+  }
+  candados_.push_back(std::move(candado));
+  return Alumno.Refo(alumno);
+}
+
+void CorreCambio(const std::function<bool(CambioMasivo&)>& cambio) {
+  CambioMasivo corrida;
+  {
+    Transaccion transaccion(*Db);
+    if (cambio(corrida)) {
+      transaccion.Commit();
+      return;
+    }
+  }
+  if (corrida.Ocupante().empty()) {
+    AvisaQueNoSeGrabo();
+  } else {
+    ShowLock(corrida.Ocupante());
+  }
+}
+
+bool PideCambio(Form& form, std::string_view pie, Punto lugarDelPie, const std::function<Field*()>& falta) {
+  WriteCStr(lugarDelPie, pie);
+  form.Show();
+  for (Field* desde = &form.Primero();; Beep()) {
+    if (form.Edit(*desde) == CEsc) return false;
+    if (!falta || !(desde = falta())) return true;
+  }
+}
+
+namespace {
+
+void Muestra(Punto lugar, std::string_view texto, std::string_view valor) {
+  WriteStr(lugar, texto, kNormal);
+  WriteStr({lugar.x + Largo(texto), lugar.y}, valor, kBrillante);
+}
+
+}  // namespace
+
+void MuestraAvance(Punto lugar, std::string_view texto, int legajo, std::string_view resto) {
+  Muestra(lugar, texto, FormatStr("%4d", legajo) + std::string(resto));
+}
+
+void MuestraAlumno(Punto lugar, const TAlumno& alumno) {
+  Muestra(lugar, " Analizando Alumno ... : ", UsingS(alumno.Nombre, 30));
+}
+
+bool ExisteDebito(DocTipo alumno, Cuota cuota) { return CC.Por(IdxCCCodi).Busca(alumno, cuota, ccDebito).has_value(); }
+
+}  // namespace tizaro

@@ -1,0 +1,50 @@
+// What the yearly bulk changes share: their run over the students, their parameters and their progress line.
+#pragma once
+
+#include <functional>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "tables/candado.h"
+#include "tables/students/alumno.h"
+#include "ui/forms/form.h"
+#include "util/cuota.h"
+
+namespace tizaro {
+
+// The students that one run rewrites. Each is kept from other workstations until the run ends.
+class CambioMasivo {
+ public:
+  // False when another workstation holds the student, or a table refused it; the run must then stop.
+  bool Refo(const TAlumno& alumno);
+  const std::string& Ocupante() const { return ocupante_; }
+
+ private:
+  std::vector<Candado> candados_;
+  std::string ocupante_;
+};
+
+// Runs the change as one transaction, so that it is done for every student or for none. `cambio` answers false when
+// it stopped at a refused student: nothing of the run is then kept, and the user is shown who holds that student.
+void CorreCambio(const std::function<bool(CambioMasivo&)>& cambio);
+
+// Runs the parameter form until F2 (true) or ESC. While `falta` gives a field that still needs a value, F2 beeps and
+// takes the cursor there.
+bool PideCambio(Form& form, std::string_view pie, Punto lugarDelPie, const std::function<Field*()>& falta = {});
+
+// The legajo that a run has reached: the text in low intensity, the number in high.
+void MuestraAvance(Punto lugar, std::string_view texto, int legajo, std::string_view resto = "");
+// The student that a run has reached, by name.
+void MuestraAlumno(Punto lugar, const TAlumno& alumno);
+
+// Whether the current account has charged the student that fee.
+bool ExisteDebito(DocTipo alumno, Cuota cuota);
+
+inline constexpr const char* kPieDeCambio = "           ~F2~:Comienza Listado         ~ESC~:Sale";
+inline constexpr const char* kPieDeAsignacion = "             ~F2~:Comienza Listado              ~ESC~:Sale";
+
+// Which students a debit-dependent change reaches.
+enum ModoDeCambio { acSinDebito, acTodos };
+
+}  // namespace tizaro
