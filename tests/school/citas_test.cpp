@@ -78,15 +78,11 @@ TEST_F(Citas_, ARefusedWriteUndoesTheWholeList) {
 }
 
 TEST_F(Citas_, AStudentHeldByAnotherWorkstationIsRefused) {
-  OtroPuesto otro("MARTA");
-  Tabla<TAlumno> susAlumnos = otro.Abre(AlumH);
-  TAlumno ana;
-  ana.Doc = kAna;
-  Candado candado = susAlumnos.LockReg(ana);
+  Retenida<TAlumno> ana(AlumH, {.Doc = kAna});
   Puesto puesto(escuela);
   EXPECT_THAT(puesto.Menu(221).Escribe("2-45000015\r").Pantalla(), HasSubstr("MARTA"));
   EXPECT_EQ(puesto.Texto({5, 3}, 4), " ** ");
-  candado.Suelta();
+  ana.candado.Suelta();
   puesto.Tecla(CEsc).Escribe("2-45000015\r").Tecla(CIns).Escribe("200326\r\r\r").Tecla(CEsc);
   EXPECT_EQ(puesto.Texto({5, 3}, 4), "    ");
   EXPECT_EQ(DeAna().size(), 1);
@@ -97,12 +93,13 @@ TEST_F(Citas_, TheStudentsObservationsAreSavedAndPrinted) {
   puesto.Menu(221).Escribe("2-45000015\r").Tecla(CF8).Escribe("Llamar a la madre").Tecla(CF8).Escribe("1");
   EXPECT_THAT(LineasDeMemo(LeeObsAlumno(kAna)), ElementsAre("Llamar a la madre"));
   const std::string raya(80, '-');
-  EXPECT_THAT(puesto.LineasImpresas(),
-              ElementsAre("\x1BP\x12LEGAJO DE ALUMNOS -- COLEGIO DE PRUEBA" + std::string(15, ' ') +
-                              " - 16/03/26 - Hoja Nro.: 1",
-                          raya, "Niv/Leg : 2/  15" + std::string(24, ' ') + " || Documento : DNI- 45.000.015",
-                          "Nombre  : ALVAREZ ANA" + std::string(19, ' ') + " || Grado     : 201 A" + std::string(10, ' '),
-                          std::string(80, '='), "Llamar a la madre", raya, "\f"));
+  EXPECT_THAT(
+      puesto.LineasImpresas(),
+      ElementsAre(
+          "\x1BP\x12LEGAJO DE ALUMNOS -- COLEGIO DE PRUEBA" + std::string(15, ' ') + " - 16/03/26 - Hoja Nro.: 1", raya,
+          "Niv/Leg : 2/  15" + std::string(24, ' ') + " || Documento : DNI- 45.000.015",
+          "Nombre  : ALVAREZ ANA" + std::string(19, ' ') + " || Grado     : 201 A" + std::string(10, ' '),
+          std::string(80, '='), "Llamar a la madre", raya, "\f"));
 }
 
 }  // namespace

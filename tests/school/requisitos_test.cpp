@@ -74,11 +74,7 @@ TEST_F(Requisitos, DeletingLeavesWhatIsNotShown) {
 }
 
 TEST_F(Requisitos, AStudentHeldElsewhereIsOnlyShown) {
-  OtroPuesto otro("MARTA");
-  Tabla<TAlumno> susAlumnos = otro.Abre(AlumH);
-  TAlumno ana;
-  ana.Doc = kAna;
-  const Candado candado = susAlumnos.LockReg(ana);
+  const Retenida<TAlumno> ana(AlumH, {.Doc = kAna});
   Puesto puesto(escuela);
   EXPECT_THAT(puesto.Menu(252).Escribe("2-45000015\r").Pantalla(), HasSubstr("Registro bloqueado por MARTA"));
   puesto.Tecla(CEsc);

@@ -3,8 +3,7 @@
 
 #include <vector>
 
-#include "engine/base_de_datos.h"
-#include "tables/base.h"
+#include "tables/renglones.h"
 #include "tables/tabla.h"
 #include "ui/mensajes.h"
 #include "util/texto.h"
@@ -25,16 +24,9 @@ std::vector<R> LeeCatalogo(Tabla<R>& tabla, int cantidad, R vacio = {}) {
 template <class R>
 void GrabaCatalogo(Tabla<R>& tabla, const std::vector<R>& filas) {
   const Ventana aviso = ShowActual();
-  Transaccion transaccion(*Db);
-  for (size_t numero = 1; numero < filas.size(); ++numero) {
-    const R& fila = filas[numero];
-    if (Trim(fila.Descripcion).empty()) {
-      tabla.Borra(fila);
-    } else {
-      tabla.Guarda(fila);
-    }
-  }
-  transaccion.Commit();
+  GrabaRenglones<R>(
+      tabla, static_cast<int>(filas.size()) - 1, [&](int n) { return filas[n]; },
+      [&](int n) { return !Trim(filas[n].Descripcion).empty(); });
 }
 
 // Whether the catalogue holds this number.
