@@ -5,6 +5,7 @@
 #include "support/puesto.h"
 #include "tables/fees/documentos.h"
 #include "tables/students/familias.h"
+#include "util/memo.h"
 
 namespace tizaro {
 namespace {
@@ -102,6 +103,20 @@ TEST_F(Promesas, AFamilyMissingOrUnderReviewElsewhereIsRefused) {
   EXPECT_THAT(otro.Tecla(CEsc).Escribe("9\r").Linea(5), HasSubstr("No existe ficha de esta Familia !"));
   EXPECT_EQ(otro.Texto({5, 4}, 4), "    ");
   EXPECT_THAT(otro.Escribe("2\r").Linea(5), HasSubstr("Padre: CASTRO JUAN"));
+}
+
+TEST_F(Promesas, TheFamilysObservationsAreSavedAndPrinted) {
+  Puesto puesto(escuela);
+  puesto.Menu(135).Escribe("1\r").Tecla(CF8).Escribe("Paga el 20").Tecla(CEsc);
+  EXPECT_TRUE(LeeObsFlia(1).empty());
+  puesto.Tecla(CF8).Escribe("Paga el 20").Tecla(CF8).Escribe("1");
+  EXPECT_THAT(LineasDeMemo(LeeObsFlia(1)), ElementsAre("Paga el 20"));
+  const std::vector<std::string> lineas = puesto.LineasImpresas();
+  ASSERT_EQ(lineas.size(), 7);
+  EXPECT_EQ(lineas[0],
+            "\x1BP\x12OBSERVACIONES DE FAMILIAS - COLEGIO DE PRUEBA" + std::string(13, ' ') + " - 16/03/26 - Hoja: 1");
+  EXPECT_EQ(lineas[2], " Familia: [   1] ALVAREZ JUAN");
+  EXPECT_EQ(lineas[4], "Paga el 20");
 }
 
 }  // namespace
