@@ -311,7 +311,8 @@ TEST_F(ComprobantesGuardados, AStoredVoucherIsFoundSteppedThroughAndDeleted) {
   EXPECT_THAT(puesto.Tecla(CAnt).Linea(kFilaDelDetalle), HasSubstr("Marzo"));
 
   EXPECT_THAT(puesto.Tecla(CF8).Pantalla(), HasSubstr("05/04/26        50,00"));
-  puesto.Tecla(CEsc).Tecla(CBorra);
+  // What was typed over the header is not what is deleted, nor how the question names it.
+  puesto.Tecla(CEsc).Escribe("\r\r\r9-9\r").Tecla(CBorra);
   EXPECT_THAT(puesto.Pantalla(), HasSubstr("Confirma el borrado del comprobante:"));
   EXPECT_THAT(puesto.Pantalla(), HasSubstr("FACTURA A    0001-00000001"));
   puesto.Escribe("s");
