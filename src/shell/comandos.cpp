@@ -2,6 +2,8 @@
 
 #include <algorithm>
 
+#include "accounting/books/ledgers/balances.h"
+#include "accounting/books/ledgers/mayor.h"
 #include "accounting/masters/bancos.h"
 #include "accounting/masters/conceptos.h"
 #include "accounting/masters/cuentas.h"
@@ -85,6 +87,9 @@ constexpr Comando kComandos[] = {
     {333, [] { ListaProve(OrdenDeProveedores::Alfabetico); }},
     {341, AbmBCodi},
     {342, ListaBCodi},
+    {372, MayorCuenta},
+    {376, Sumas_y_Saldos},
+    {377, EstadoResultados},
     {381, AbmInfo},
 };
 // clang-format on

@@ -1,0 +1,38 @@
+// What the tests of the books share: a company, its chart, and the columns of a printed line.
+#pragma once
+
+#include <string>
+#include <string_view>
+
+#include "support/puesto.h"
+#include "tables/accounting/operaciones.h"
+#include "util/master.h"
+
+namespace tizaro {
+
+// Right-aligned in `ancho` columns, as amounts and numbers are printed.
+inline std::string Der(std::string_view texto, int ancho) {
+  return std::string(ancho > static_cast<int>(texto.size()) ? ancho - texto.size() : 0, ' ') + std::string(texto);
+}
+// Left-aligned and padded.
+inline std::string Izq(std::string_view texto, int ancho) {
+  return std::string(texto) + std::string(ancho > static_cast<int>(texto.size()) ? ancho - texto.size() : 0, ' ');
+}
+inline std::string Blancos(int ancho) { return std::string(ancho, ' '); }
+inline std::string Raya(int ancho, char motivo = '-') { return std::string(ancho, motivo); }
+
+class Libros : public testing::Test {
+ protected:
+  Libros() {
+    RCMasterTipo empresa;
+    empresa.Nombre = "EMPRESA DE PRUEBA";
+    empresa.Cuit = "30-12345678-9";
+    GrabaCMaster(empresa);
+    Cpro.Guarda({.Numero = 1, .Descripcion = "FACTURA A", .Descripcion2 = "FC A", .Afecta_Iva = 'X'});
+    Cpro.Guarda({.Numero = 2, .Descripcion = "RECIBO", .Descripcion2 = "RC", .Afecta_Iva = ' '});
+  }
+
+  Escuela escuela;
+};
+
+}  // namespace tizaro
