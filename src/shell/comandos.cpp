@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "accounting/books/cash/caja.h"
 #include "accounting/books/ledgers/balances.h"
 #include "accounting/books/ledgers/mayor.h"
 #include "accounting/masters/bancos.h"
@@ -73,6 +74,7 @@ constexpr Comando kComandos[] = {
     {147, Confi_Inscri},
     {151, ImprexLegajo},
     {1711, Resumen_Cuenta},
+    {1721, AbmCaja},
     {1736, Lista_Aranceles},
     {18, Set_CLectivo},
     {311, AmCMaster},
