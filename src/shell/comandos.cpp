@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "accounting/books/cash/caja.h"
+#include "accounting/books/cash/libro_de_caja.h"
 #include "accounting/books/ledgers/balances.h"
 #include "accounting/books/ledgers/mayor.h"
 #include "accounting/masters/bancos.h"
@@ -75,6 +76,7 @@ constexpr Comando kComandos[] = {
     {151, ImprexLegajo},
     {1711, Resumen_Cuenta},
     {1721, AbmCaja},
+    {1722, Libro_Caja},
     {1736, Lista_Aranceles},
     {18, Set_CLectivo},
     {311, AmCMaster},
@@ -89,6 +91,7 @@ constexpr Comando kComandos[] = {
     {333, [] { ListaProve(OrdenDeProveedores::Alfabetico); }},
     {341, AbmBCodi},
     {342, ListaBCodi},
+    {371, Libro_Caja_2},
     {372, MayorCuenta},
     {376, Sumas_y_Saldos},
     {377, EstadoResultados},

@@ -1,7 +1,8 @@
+#include "tables/accounting/caja.h"
+
 #include <gmock/gmock.h>
 
 #include "libros.h"
-#include "tables/accounting/caja.h"
 
 namespace tizaro {
 namespace {
