@@ -4,6 +4,8 @@
 
 #include "accounting/books/cash/caja.h"
 #include "accounting/books/cash/libro_de_caja.h"
+#include "accounting/books/cash/libro_de_egresos.h"
+#include "accounting/books/cash/libros_de_ingresos.h"
 #include "accounting/books/ledgers/balances.h"
 #include "accounting/books/ledgers/mayor.h"
 #include "accounting/masters/bancos.h"
@@ -77,6 +79,10 @@ constexpr Comando kComandos[] = {
     {1711, Resumen_Cuenta},
     {1721, AbmCaja},
     {1722, Libro_Caja},
+    {1724, Libro_Egresos},
+    {1733, Libro_IVA3118},
+    {1734, Libro_IVA3419},
+    {1735, Libro_IVA3419bis},
     {1736, Lista_Aranceles},
     {18, Set_CLectivo},
     {311, AmCMaster},
