@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "accounting/books/cash/asientos.h"
 #include "accounting/books/cash/caja.h"
 #include "accounting/books/cash/libro_de_caja.h"
 #include "accounting/books/cash/libro_de_egresos.h"
@@ -80,6 +81,7 @@ constexpr Comando kComandos[] = {
     {1721, AbmCaja},
     {1722, Libro_Caja},
     {1724, Libro_Egresos},
+    {1732, Asientos},
     {1733, Libro_IVA3118},
     {1734, Libro_IVA3419},
     {1735, Libro_IVA3419bis},
