@@ -9,6 +9,8 @@
 #include "accounting/books/cash/libros_de_ingresos.h"
 #include "accounting/books/ledgers/balances.h"
 #include "accounting/books/ledgers/mayor.h"
+#include "accounting/books/ledgers/proveedores.h"
+#include "accounting/books/treasury/bancos.h"
 #include "accounting/masters/bancos.h"
 #include "accounting/masters/conceptos.h"
 #include "accounting/masters/cuentas.h"
@@ -97,8 +99,12 @@ constexpr Comando kComandos[] = {
     {331, AbmProve},
     {332, [] { ListaProve(OrdenDeProveedores::Numerico); }},
     {333, [] { ListaProve(OrdenDeProveedores::Alfabetico); }},
+    {334, ResumenCuenta},
+    {335, ListadoSaldo},
     {341, AbmBCodi},
     {342, ListaBCodi},
+    {343, SaldoBanco},
+    {344, LibroBanco},
     {371, Libro_Caja_2},
     {372, MayorCuenta},
     {376, Sumas_y_Saldos},

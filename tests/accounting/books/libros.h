@@ -31,10 +31,9 @@ inline std::string Raya(int ancho, char motivo = '-') { return std::string(ancho
 class Libros : public testing::Test {
  protected:
   Libros() {
-    RCMasterTipo empresa;
-    empresa.Nombre = "EMPRESA DE PRUEBA";
-    empresa.Cuit = "30-12345678-9";
-    GrabaCMaster(empresa);
+    RCMaster.Nombre = "EMPRESA DE PRUEBA";
+    RCMaster.Cuit = "30-12345678-9";
+    GrabaCMaster(RCMaster);
     Cpro.Guarda({.Numero = 1, .Descripcion = "FACTURA A", .Descripcion2 = "FC A", .Afecta_Iva = 'X'});
     Cpro.Guarda({.Numero = 2, .Descripcion = "RECIBO", .Descripcion2 = "RC", .Afecta_Iva = ' '});
   }

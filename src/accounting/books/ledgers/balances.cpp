@@ -159,7 +159,7 @@ void ImprimeResultados(const RParamTipo& p, std::vector<TAcum> cuentas) {
   double ganancias = 0;
   double perdidas = 0;
   for (TAcum& cuenta : cuentas) {
-    cuenta.Total = FRd(cuenta.Total, 5);
+    if (isCero(cuenta.Total)) cuenta.Total = 0;
     (cuenta.Total < 0 ? ganancias : perdidas) += std::abs(cuenta.Total);
   }
 
@@ -179,7 +179,7 @@ void ImprimeResultados(const RParamTipo& p, std::vector<TAcum> cuentas) {
   Println(UsingS("TOTALES ... ", 39) + "|" + Importe(ganancias, 15) + "|100.00 |" + Importe(perdidas, 15) +
           "|100.00 |" + Porcentaje(perdidas, ganancias) + " |");
   Raya(96);
-  const double diferencia = FRd(ganancias - perdidas, 5);
+  const double diferencia = isCero(ganancias - perdidas) ? 0 : ganancias - perdidas;
   Println(UsingS("DIFERENCIA ... ", 39) + "|" +
           (diferencia > 0 ? Importe(diferencia, 15) + Spc(40) : Spc(24) + Importe(-diferencia, 15) + Spc(16)) + "|");
   Raya(96, "=");
