@@ -11,6 +11,7 @@
 #include "accounting/books/ledgers/mayor.h"
 #include "accounting/books/ledgers/proveedores.h"
 #include "accounting/books/treasury/bancos.h"
+#include "accounting/books/treasury/cheques.h"
 #include "accounting/masters/bancos.h"
 #include "accounting/masters/conceptos.h"
 #include "accounting/masters/cuentas.h"
@@ -105,8 +106,13 @@ constexpr Comando kComandos[] = {
     {342, ListaBCodi},
     {343, SaldoBanco},
     {344, LibroBanco},
+    {345, ChequesDiferidos},
+    {346, ListadoChequera},
+    {347, ListadoDepositos},
+    {351, ValoresEnCartera},
     {371, Libro_Caja_2},
     {372, MayorCuenta},
+    {375, ListadoVtos},
     {376, Sumas_y_Saldos},
     {377, EstadoResultados},
     {381, AbmInfo},
