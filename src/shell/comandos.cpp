@@ -8,7 +8,10 @@
 #include "accounting/books/cash/libro_de_egresos.h"
 #include "accounting/books/cash/libros_de_ingresos.h"
 #include "accounting/books/ledgers/balances.h"
+#include "accounting/books/ledgers/informes.h"
+#include "accounting/books/ledgers/iva.h"
 #include "accounting/books/ledgers/mayor.h"
+#include "accounting/books/ledgers/presupuesto.h"
 #include "accounting/books/ledgers/proveedores.h"
 #include "accounting/books/treasury/bancos.h"
 #include "accounting/books/treasury/cheques.h"
@@ -112,10 +115,13 @@ constexpr Comando kComandos[] = {
     {351, ValoresEnCartera},
     {371, Libro_Caja_2},
     {372, MayorCuenta},
+    {373, LibroIVA},
+    {374, Presupuesto},
     {375, ListadoVtos},
     {376, Sumas_y_Saldos},
     {377, EstadoResultados},
     {381, AbmInfo},
+    {382, Informes},
 };
 // clang-format on
 
