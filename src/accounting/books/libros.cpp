@@ -53,6 +53,34 @@ std::string SaldoCorrido::Columnas(double importe) const {
   return FormatStr(" %15s  %15s  %15s", importe >= 0 ? monto : nada, importe >= 0 ? nada : monto, Importe(Saldo, 15));
 }
 
+LibroMayor::LibroMayor(Formato formato, double saldoInicial, Fecha desde)
+    : formato_(std::move(formato)),
+      saldo_{.Saldo = saldoInicial},
+      desde_(desde),
+      listado_({.lineas = 60, .encabezado = formato_.encabezado}) {}
+
+void LibroMayor::Mueve(Fecha fecha, double importe, const std::function<std::string()>& detalle) {
+  if (desde_ == 0) desde_ = fecha;
+  ultima_ = fecha;
+  if (fecha < desde_) {
+    saldo_.Saldo += importe;
+    return;
+  }
+  const bool primera = !listado_.Empezado();
+  listado_.HaceLugar();
+  if (primera) formato_.saldoAl(desde_, saldo_.Saldo);
+  saldo_.Suma(importe);
+  listado_.Sigue(detalle() + saldo_.Columnas(importe));
+}
+
+void LibroMayor::Cierra(Fecha hasta) {
+  Raya(formato_.ancho);
+  Println(" T O T A L  " + Spc(formato_.antesDelDebe) + Importe(saldo_.Debe, 15) + "  " + Importe(saldo_.Haber, 15));
+  Raya(formato_.ancho);
+  formato_.saldoAl(hasta != 0 ? hasta : ultima_, saldo_.Saldo);
+  Print(FF);
+}
+
 std::string ParteDe(const RCHTipo& cabecera) {
   if (cabecera.Proveedor == 0) return cabecera.Detalle;
   const auto proveedor = Prove.Busca(cabecera.Proveedor);

@@ -44,6 +44,32 @@ struct SaldoCorrido {
   std::string Columnas(double importe) const;
 };
 
+// A ledger with a running balance. A movement dated before the start moves only the balance carried in, which is
+// printed once, dated with the start, above the first line of the period; an empty start is the first movement's date.
+class LibroMayor {
+ public:
+  struct Formato {
+    int ancho = 0;         // of the rules
+    int antesDelDebe = 0;  // blanks between " T O T A L  " and the debits
+    std::function<void(int hoja)> encabezado;
+    std::function<void(Fecha fecha, double saldo)> saldoAl;
+  };
+  LibroMayor(Formato formato, double saldoInicial, Fecha desde);
+
+  // `detalle` is what the line shows before its amounts.
+  void Mueve(Fecha fecha, double importe, const std::function<std::string()>& detalle);
+  // The totals, and the balance at `hasta` or, without it, at the last movement.
+  void Cierra(Fecha hasta);
+  bool Empezado() const { return listado_.Empezado(); }
+
+ private:
+  Formato formato_;
+  SaldoCorrido saldo_;
+  Fecha desde_;
+  Fecha ultima_ = 0;
+  Listado listado_;
+};
+
 // Whom a voucher concerns: its supplier's legal name, or its own detail when it has no supplier.
 inline constexpr std::string_view kErrorEnProve = "*** E R R O R   en Prove ***";
 std::string ParteDe(const RCHTipo& cabecera);

@@ -32,33 +32,20 @@ void ImprimeSaldo(Fecha fecha, double saldo) {
 
 void ImprimeMayor(const RParamTipo& p) {
   const RCuentaTipo cuenta = Cuenta.Busca(p.Leg).value_or(RCuentaTipo{.LEGAJO = p.Leg});
-  SaldoCorrido saldo{.Saldo = cuenta.SALDO_ANT};
-  Fecha desde = p.DFecha;
-  Fecha ultima = 0;
-  Listado listado({.lineas = 60, .encabezado = [&](int hoja) { Encabezamiento(cuenta, hoja); }});
-
+  LibroMayor mayor({.ancho = kAncho,
+                    .antesDelDebe = 70,
+                    .encabezado = [&](int hoja) { Encabezamiento(cuenta, hoja); },
+                    .saldoAl = ImprimeSaldo},
+                   cuenta.SALDO_ANT, p.DFecha);
   for (const RCMovTipo& linea : CMov.Por(IdxCMovLeg).Con(p.Leg)) {
     if ((p.HFecha != 0 && linea.Fecha > p.HFecha) || ImpreParada()) break;
-    if (desde == 0) desde = linea.Fecha;
-    ultima = linea.Fecha;
-    if (linea.Fecha < desde) {
-      saldo.Saldo += linea.Importe;
-      continue;
-    }
-    const bool primera = !listado.Empezado();
-    listado.HaceLugar();
-    if (primera) ImprimeSaldo(desde, saldo.Saldo);
-    const RCHTipo cabecera = CH.Busca(linea.Codigo).value_or(RCHTipo{.Detalle = "*** COMPROBANTE INEXISTENTE ***"});
-    saldo.Suma(linea.Importe);
-    listado.Sigue("  " + MFecha(cabecera.Fecha) + "   " + MCpro(cabecera.Tipo, cabecera.Numero) + Spc(6) +
-                  UsingS(ParteDe(cabecera), 36) + saldo.Columnas(linea.Importe));
+    mayor.Mueve(linea.Fecha, linea.Importe, [&] {
+      const RCHTipo cabecera = CH.Busca(linea.Codigo).value_or(RCHTipo{.Detalle = "*** COMPROBANTE INEXISTENTE ***"});
+      return "  " + MFecha(cabecera.Fecha) + "   " + MCpro(cabecera.Tipo, cabecera.Numero) + Spc(6) +
+             UsingS(ParteDe(cabecera), 36);
+    });
   }
-  if (!listado.Empezado()) return;
-  Raya(kAncho);
-  Println(" T O T A L  " + Spc(70) + Importe(saldo.Debe, 15) + "  " + Importe(saldo.Haber, 15));
-  Raya(kAncho);
-  ImprimeSaldo(p.HFecha != 0 ? p.HFecha : ultima, saldo.Saldo);
-  Print(FF);
+  if (mayor.Empezado()) mayor.Cierra(p.HFecha);
 }
 
 }  // namespace

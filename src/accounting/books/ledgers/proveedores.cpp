@@ -49,31 +49,18 @@ void SaldoAl(Fecha fecha, double saldo) {
 
 void ImprimeResumen(const TOperaCol& operaciones, const RParamTipo& p) {
   const RProveTipo proveedor = Prove.Busca(p.Prove).value_or(RProveTipo{.Numero = p.Prove});
-  SaldoCorrido saldo{.Saldo = proveedor.Saldo_Ini};
-  Fecha desde = p.DFecha;
-  Fecha ultima = 0;
-  bool saldoInicial = true;
-  Listado listado({.lineas = 60, .encabezado = [&](int hoja) { EncabezaResumen(proveedor, hoja); }});
+  LibroMayor resumen({.ancho = 96,
+                      .antesDelDebe = 34,
+                      .encabezado = [&](int hoja) { EncabezaResumen(proveedor, hoja); },
+                      .saldoAl = SaldoAl},
+                     proveedor.Saldo_Ini, p.DFecha);
   CuentaCorriente(operaciones, p.Prove, p.HFecha, [&](const RCHTipo& cabecera) {
-    if (desde == 0) desde = cabecera.Fecha;
-    ultima = cabecera.Fecha;
-    const double importe = GetImporte(cabecera);
-    if (cabecera.Fecha < desde) {
-      saldo.Saldo += importe;
-      return true;
-    }
-    listado.HaceLugar();
-    if (std::exchange(saldoInicial, false)) SaldoAl(desde, saldo.Saldo);
-    saldo.Suma(importe);
-    listado.Sigue("  " + MFecha(cabecera.Fecha) + "   " + MCpro(cabecera.Tipo, cabecera.Numero) + Spc(6) +
-                  saldo.Columnas(importe));
+    resumen.Mueve(cabecera.Fecha, GetImporte(cabecera), [&] {
+      return "  " + MFecha(cabecera.Fecha) + "   " + MCpro(cabecera.Tipo, cabecera.Numero) + Spc(6);
+    });
     return true;
   });
-  Raya(96);
-  Println(" T O T A L  " + Spc(34) + Importe(saldo.Debe, 15) + "  " + Importe(saldo.Haber, 15));
-  Raya(96);
-  SaldoAl(p.HFecha != 0 ? p.HFecha : ultima, saldo.Saldo);
-  Print(FF);
+  resumen.Cierra(p.HFecha);
 }
 
 }  // namespace

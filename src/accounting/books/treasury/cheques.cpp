@@ -107,10 +107,7 @@ void ImprimeDiferidos(const Periodos& p) {
     totales.Suma(linea.Importe);
   }
   if (!listado.Empezado()) return;
-  totales.Cierra(76, 20);
-  ImprimeResumen(listado, "Totales del Período: "_cp, porCuenta, NombreDeCuenta, totales.Total());
-  Raya(96);
-  Print(FF);
+  totales.CierraConResumen("Totales del Período: "_cp, porCuenta, NombreDeCuenta);
 }
 
 // The cheques of one account, by chequebook.
@@ -188,10 +185,7 @@ void ImprimeDepositos(const Periodos& p) {
     totales.Suma(linea.Importe);
   }
   if (!listado.Empezado()) return;
-  totales.Cierra(76, 20);
-  ImprimeResumen(listado, "Totales del Período: "_cp, porCuenta, NombreDeCuenta, totales.Total());
-  Raya(96);
-  Print(FF);
+  totales.CierraConResumen("Totales del Período: "_cp, porCuenta, NombreDeCuenta);
 }
 
 // The values in portfolio.
@@ -257,14 +251,10 @@ void ImprimeVencimientos(const Periodos& p) {
     totales.Suma(vencimiento.Importe);
   }
   if (!listado.Empezado()) return;
-  totales.Cierra(76, 20);
-  const auto nombre = [](int proveedor) {
+  totales.CierraConResumen("Totales x Proveedor del Período: "_cp, porProveedor, [](int proveedor) {
     const auto encontrado = Prove.Busca(proveedor);
     return encontrado ? encontrado->RSocial : std::string(kError);
-  };
-  ImprimeResumen(listado, "Totales x Proveedor del Período: "_cp, porProveedor, nombre, totales.Total());
-  Raya(96);
-  Print(FF);
+  });
 }
 
 // Each listing opens its form again after printing, until ESC.

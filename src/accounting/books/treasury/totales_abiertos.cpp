@@ -5,6 +5,22 @@
 #include "accounting/books/libros.h"
 
 namespace tizaro {
+namespace {
+
+void ImprimeResumen(Listado& listado, std::string_view titulo, const std::map<int, double>& sumas,
+                    const std::function<std::string(int)>& nombre, double total) {
+  listado.HaceLugar(static_cast<int>(sumas.size()) + 2);
+  listado.Sigue(titulo);
+  listado.Sigue();
+  for (auto suma = sumas.begin(); suma != sumas.end(); ++suma) {
+    std::string linea =
+        FormatStr("%9d", suma->first) + Spc(12) + UsingS(nombre(suma->first), 41) + Importe(suma->second, 17);
+    if (std::next(suma) == sumas.end()) linea += Importe(total, 17);
+    listado.Sigue(linea);
+  }
+}
+
+}  // namespace
 
 void TotalesAbiertos::Pasa(int cuenta, Fecha dia) {
   const std::optional<double> deLaCuenta = cuenta_.Pasa({cuenta, dia});
@@ -36,17 +52,12 @@ void TotalesAbiertos::Cierra(int largoDelRotulo, int anchoDelTotal) {
   listado_.Sigue(Cadena(formato_.ancho, '-'));
 }
 
-void ImprimeResumen(Listado& listado, std::string_view titulo, const std::map<int, double>& sumas,
-                    const std::function<std::string(int)>& nombre, double total) {
-  listado.HaceLugar(static_cast<int>(sumas.size()) + 2);
-  listado.Sigue(titulo);
-  listado.Sigue();
-  for (auto suma = sumas.begin(); suma != sumas.end(); ++suma) {
-    std::string linea =
-        FormatStr("%9d", suma->first) + Spc(12) + UsingS(nombre(suma->first), 41) + Importe(suma->second, 17);
-    if (std::next(suma) == sumas.end()) linea += Importe(total, 17);
-    listado.Sigue(linea);
-  }
+void TotalesAbiertos::CierraConResumen(std::string_view titulo, const std::map<int, double>& sumas,
+                                       const std::function<std::string(int)>& nombre) {
+  Cierra(76, 20);
+  ImprimeResumen(listado_, titulo, sumas, nombre, Total());
+  Raya(formato_.ancho);
+  Print(FF);
 }
 
 std::optional<std::string> PeriodoDeIngreso(Fecha desde, Fecha hasta) {

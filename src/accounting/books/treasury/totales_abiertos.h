@@ -36,6 +36,10 @@ class TotalesAbiertos {
   // After the last row, if there was any: the last totals, a solid rule, "Total General" and a rule.
   void Cierra(int largoDelRotulo, int anchoDelTotal);
   double Total() const { return dia_.Total(); }
+  // The same, then the period's sums of each account or supplier, signed, each with its name and the last one with the
+  // total, on a new sheet if they do not fit on this one; a rule, and the end of the listing.
+  void CierraConResumen(std::string_view titulo, const std::map<int, double>& sumas,
+                        const std::function<std::string(int)>& nombre);
 
  private:
   void CierraLinea(const std::optional<double>& cuenta, const std::optional<double>& dia, std::string_view separador);
@@ -45,11 +49,6 @@ class TotalesAbiertos {
   Corte<std::pair<int, Fecha>> cuenta_;
   Corte<Fecha> dia_;
 };
-
-// The period's sums of each account or supplier, signed, each with its name; the last line also carries the total.
-// On a new sheet if they do not fit on this one.
-void ImprimeResumen(Listado& listado, std::string_view titulo, const std::map<int, double>& sumas,
-                    const std::function<std::string(int)>& nombre, double total);
 
 // The period of entry that a listing was limited to, when it was: " Período de Ingreso      : Desde el 01/03/26."
 std::optional<std::string> PeriodoDeIngreso(Fecha desde, Fecha hasta);
