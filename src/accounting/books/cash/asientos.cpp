@@ -110,7 +110,7 @@ bool Acumula(const RParamTipo& p, Movimientos& movimientos) {
 class Asiento {
  public:
   Asiento(std::string_view titulo, const RParamTipo& p, bool conHoja)
-      : listado_({.lineas = 58, .encabezado = [=, this](int hoja) { Encabezado(titulo, p, conHoja, hoja); }}) {
+      : listado_({.lineas = 58, .encabezado = [=](int hoja) { Encabezado(titulo, p, conHoja, hoja); }}) {
     listado_.HaceLugar();
   }
 

@@ -1,5 +1,6 @@
 #include "accounting/books/ledgers/informes.h"
 
+#include <algorithm>
 #include <cmath>
 #include <map>
 #include <utility>
