@@ -87,6 +87,19 @@ TEST_F(LibrosDeIngresos, TheRangeBookShowsEveryMissingReceiptAsCancelled) {
                           Anulado("0000-00000105"), Raya(132), Izq("T O T A L", 109) + Der("2.350,00", 14), "\x12\f"));
 }
 
+TEST_F(LibrosDeIngresos, TheUserCanStopAmongTheCancelledReceipts) {
+  Puesto puesto(escuela);
+  puesto.Menu(1735).Escribe("100326\r150326\r101\r999999999\r").Interrumpe(CParada, 20).Tecla(CSave);
+  EXPECT_THAT(puesto.Pantalla(), testing::HasSubstr("Impresora Parada"));
+  puesto.Tecla(CSave);
+  EXPECT_TRUE(puesto.EnElMenu());
+  const std::vector<std::string> impresas = puesto.LineasImpresas();
+  ASSERT_LT(impresas.size(), 40);
+  // What was printed still closes with its total.
+  EXPECT_THAT(std::vector(impresas.end() - 3, impresas.end()),
+              ElementsAre(Raya(132), Izq("T O T A L", 109) + Der("2.350,00", 14), "\x12\f"));
+}
+
 TEST_F(LibrosDeIngresos, TheWideBookSortsByDateAndReceiptAndShowsTheScholarship) {
   RBecaTipo becas;
   for (Beca& beca : becas.FBecas) beca = {50, "HERMANOS"};
