@@ -104,6 +104,16 @@ TEST_F(LibroDeCaja, TheCompanysBookTakesTheCashAccountAndThePaidDocuments) {
                   "\x1bP\f"));
 }
 
+TEST_F(LibroDeCaja, ASheetHoldsSixtyOneLinesAndEveryHeadingTheTypedBalance) {
+  for (int numero = 3; numero <= 60; ++numero) Caja.Graba({numero, 20260311, 0, "VARIOS", 'I', 1});
+  const std::vector<std::string> impresas = Imprime(1722, "100326\r110326\r100");
+  // Day 10 has 2 cash lines and 2 fees, day 11 has 58 and 2: 64 lines, 61 on the first sheet.
+  ASSERT_EQ(impresas.size(), 6 + 61 + 6 + 3 + 2);
+  EXPECT_EQ(impresas[6 + 61], "\f" + Encabezado("  -  Hoja Nro.:  2")[0]);
+  EXPECT_EQ(impresas[6 + 61 + 2], Encabezado("")[2]);
+  EXPECT_EQ(impresas[6 + 61 + 6], Debe("   ", "VARIOS", "1,00", "2.628,00"));
+}
+
 TEST_F(LibroDeCaja, AnEndDateNeedsAStartDate) {
   Puesto puesto(escuela);
   puesto.Menu(1722).Escribe("\r110326").Tecla(CSave);
