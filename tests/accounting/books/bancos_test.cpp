@@ -56,7 +56,7 @@ TEST_F(Bancos, TheBankBookShowsTheBalanceAtTheEndOfEachAccreditationDay) {
                   Linea("05/03/26", "", "DEPOSITO", "500,00", "", "1.550,00"),
                   Linea("06/03/26 04/03/26", "87654321", "CHEQUE EMITIDO LIBRERIA ", "", "200,00"),
                   Linea("06/03/26", "77", "CHEQUE EMITIDO PAGO LUZ", "", "100,00", "1.250,00"),
-                  Linea("07/03/26", "", "** E R R O R **", "10,00", "", "1.260,00"), Raya(96), "\f"));
+                  Linea("07/03/26", "", "** E R R O R **", "10,00", "", "1.260,00"), Raya(96).append("\f")));
 }
 
 TEST_F(Bancos, OnlyABankAccountHasABankBookAndAnEmptyPeriodPrintsNothing) {
@@ -76,7 +76,7 @@ TEST_F(Bancos, TheBalancesListEveryBankAccountAtTheDate) {
       ElementsAre("\x1bP\x12SALDOS DE CTAS. BANCARIAS - " + Izq("COLEGIO DE PRUEBA", 31) + "- 16/03/26 - Hoja:  1",
                   Raya(80), " Legajo   Nombre de la Cuenta                            Saldo al 10/03/26", Raya(80),
                   "\n    70   " + Izq("BANCO NACION", 46) + Der("1.260,00", 16),
-                  "\n    71   " + Izq("BANCO CIUDAD", 46) + Der("0,00", 16), "\n" + Raya(80), "\f"));
+                  "\n    71   " + Izq("BANCO CIUDAD", 46) + Der("0,00", 16), "\n" + Raya(80) + "\f"));
 }
 
 }  // namespace

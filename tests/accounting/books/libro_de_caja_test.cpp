@@ -73,8 +73,7 @@ TEST_F(LibroDeCaja, EachDayShowsItsCashMovementsAndThenTheFeesPaidAtTheDesk) {
       Debe("   ", "2  15 ALVAREZ ANA      7  3/26 0000-00000007", "1.500,00", "2.570,00"),
       Debe("11 ", "2  20 DIAZ DARIO       8  3/26 0000-00000009", "400,00", "2.970,00"),
       Debe("   ", "0   0 SIN DATOS !!     7  3/26 0000-00000010", "50,00", "3.020,00"),
-      Raya(96),
-      "\x1bP\f"};
+      Raya(96).append("\x1bP\f")};
   esperadas.insert(esperadas.end(), lineas.begin(), lineas.end());
   EXPECT_THAT(Imprime(1722, "100326\r110326\r100"), ElementsAreArray(esperadas));
 }
@@ -92,7 +91,7 @@ TEST_F(LibroDeCaja, TheCompanysBookTakesTheCashAccountAndThePaidDocuments) {
   ASSERT_TRUE(IxGrabaFCC(documento));
 
   const std::vector<std::string> impresas = Imprime(371, "100326\r110326\r100");
-  ASSERT_EQ(impresas.size(), 15);
+  ASSERT_EQ(impresas.size(), 14);
   EXPECT_EQ(impresas[0], Encabezado("  -  Hoja Nro.: 1")[0]);
   EXPECT_EQ(impresas[6], Debe("10 ", "1   7 ALVAREZ BETO     7  3/26 0000-00000005", "800,00", "900,00"));
   EXPECT_THAT(
@@ -100,15 +99,15 @@ TEST_F(LibroDeCaja, TheCompanysBookTakesTheCashAccountAndThePaidDocuments) {
       ElementsAre(Haber("11 ", "  3 S/Detalle", "25,00", "2.375,00"), "Error Movimiento con cabecera desconacida !!!!",
                   Debe("   ", "2  20 DIAZ DARIO       8  3/26 0000-00000009", "400,00", "2.775,00"),
                   Debe("   ", "0   0 SIN DATOS !!     7  3/26 0000-00000010", "50,00", "2.825,00"),
-                  Debe("   ", "    9 PEREZ JUAN               PAGO DOCUMENTO", "300,00", "3.125,00"), Raya(96),
-                  "\x1bP\f"));
+                  Debe("   ", "    9 PEREZ JUAN               PAGO DOCUMENTO", "300,00", "3.125,00"),
+                  Raya(96).append("\x1bP\f")));
 }
 
 TEST_F(LibroDeCaja, ASheetHoldsSixtyOneLinesAndEveryHeadingTheTypedBalance) {
   for (int numero = 3; numero <= 60; ++numero) Caja.Graba({numero, 20260311, 0, "VARIOS", 'I', 1});
   const std::vector<std::string> impresas = Imprime(1722, "100326\r110326\r100");
   // Day 10 has 2 cash lines and 2 fees, day 11 has 58 and 2: 64 lines, 61 on the first sheet.
-  ASSERT_EQ(impresas.size(), 6 + 61 + 6 + 3 + 2);
+  ASSERT_EQ(impresas.size(), 6 + 61 + 6 + 3 + 1);
   EXPECT_EQ(impresas[6 + 61], "\f" + Encabezado("  -  Hoja Nro.:  2")[0]);
   EXPECT_EQ(impresas[6 + 61 + 2], Encabezado("")[2]);
   EXPECT_EQ(impresas[6 + 61 + 6], Debe("   ", "VARIOS", "1,00", "2.628,00"));

@@ -89,14 +89,15 @@ TEST_F(Tesoreria, PostDatedChequesCloseEachAccountAndEachDay) {
        Separador(), "11/03  70  6         7 " + Izq("LUZ", 24) + Der("30,00", 15) + Der("30,00", 17) + Der("30,00", 17),
        Raya(96), Izq("Total General", 76) + Der("380,00", 20), Raya(96), "Totales del Período: ", "",
        "       70" + Blancos(12) + Izq("BANCO NACION", 41) + Der("330,00", 17),
-       "       71" + Blancos(12) + Izq("BANCO CIUDAD", 41) + Der("50,00", 17) + Der("380,00", 17), Raya(96), "\f"});
+       "       71" + Blancos(12) + Izq("BANCO CIUDAD", 41) + Der("50,00", 17) + Der("380,00", 17),
+       Raya(96).append("\f")});
   EXPECT_THAT(Imprime(345, "100326\r110326"), testing::ElementsAreArray(esperadas));
 }
 
 TEST_F(Tesoreria, AnIssueBoundKeepsOnlyTheChequesIssuedInIt) {
   Cheques();
   const std::vector<std::string> impresas = Imprime(345, "100326\r110326\r\r020326");
-  ASSERT_EQ(impresas.size(), 7 + 2 + 3 + 3 + 2);
+  ASSERT_EQ(impresas.size(), 7 + 2 + 3 + 3 + 1);
   EXPECT_EQ(impresas[3], " Período de Ingreso      : Hasta el 02/03/26.");
   EXPECT_EQ(impresas[8], Blancos(9) + "  5       102 " + Izq("ALQUILER", 24) + Der("200,00", 15) + Der("300,00", 17) +
                              Der("300,00", 17));
@@ -153,8 +154,8 @@ TEST_F(Tesoreria, DepositsAreTheLinesOfADepositConceptOrOfAnUnknownOne) {
            "06/03  70  " + Izq("AJUSTE", 36) + Der("40,00", 15) + Der("40,00", 17) + Der("40,00", 17), Raya(96),
            Izq("Total General", 76) + Der("840,00", 20), Raya(96), "Totales del Período: ", "",
            "       70" + Blancos(12) + Izq("BANCO NACION", 41) + Der("460,00", 17),
-           "       71" + Blancos(12) + Izq("BANCO CIUDAD", 41) + Der("300,00", 17) + Der("840,00", 17), Raya(96),
-           "\f"})));
+           "       71" + Blancos(12) + Izq("BANCO CIUDAD", 41) + Der("300,00", 17) + Der("840,00", 17),
+           Raya(96).append("\f")})));
 }
 
 TEST_F(Tesoreria, TheValuesInPortfolioLeaveOutThoseDelivered) {
@@ -180,18 +181,18 @@ TEST_F(Tesoreria, TheValuesInPortfolioLeaveOutThoseDelivered) {
   const std::string columnas =
       "F.Acred.  Banco                              Cheque             Detalle                                 "
       "Importe       Total x Dia";
-  EXPECT_THAT(
-      Imprime(351, "100326\r110326"),
-      testing::ElementsAreArray(Junta(Encabezado("\x1bP\x0fVALORES EN CARTERA --  " + Izq("COLEGIO DE PRUEBA", 52),
-                                                 " Período de Acreditación : 10/03/26 al 11/03/26.", 132, columnas),
-                                      {"10/03/26  " + Izq("BANCO NACION", 32) + "  " + recibido.NumeroStr() + "  " +
-                                           Izq("COBRO ALQUILER", 32) + Der("1.000,00", 16),
-                                       Blancos(10) + Izq("DESCONOCIDO", 32) + Blancos(22) + Izq("EFECTIVO", 32) +
-                                           Der("500,00", 16) + Der("1.500,00", 18),
-                                       Raya(132), Izq("Total General", 110) + Der("1.500,00", 20), Raya(132), "\f"})));
+  EXPECT_THAT(Imprime(351, "100326\r110326"),
+              testing::ElementsAreArray(
+                  Junta(Encabezado("\x1bP\x0fVALORES EN CARTERA --  " + Izq("COLEGIO DE PRUEBA", 52),
+                                   " Período de Acreditación : 10/03/26 al 11/03/26.", 132, columnas),
+                        {"10/03/26  " + Izq("BANCO NACION", 32) + "  " + recibido.NumeroStr() + "  " +
+                             Izq("COBRO ALQUILER", 32) + Der("1.000,00", 16),
+                         Blancos(10) + Izq("DESCONOCIDO", 32) + Blancos(22) + Izq("EFECTIVO", 32) + Der("500,00", 16) +
+                             Der("1.500,00", 18),
+                         Raya(132), Izq("Total General", 110) + Der("1.500,00", 20), Raya(132).append("\f")})));
 
   const std::vector<std::string> conEntregados = Imprime(351, "100326\r110326\r\r\r ");
-  ASSERT_EQ(conEntregados.size(), 7 + 2 + 2 + 3 + 1);
+  ASSERT_EQ(conEntregados.size(), 7 + 1 + 2 + 2 + 1 + 1);
   EXPECT_EQ(conEntregados[3], " Incluye valores entregados.");
   EXPECT_THAT(conEntregados[10], HasSubstr("DONACION"));
 }
@@ -220,8 +221,8 @@ TEST_F(Tesoreria, UnpaidDueDatesAddUpPerSupplier) {
            "      ERROR   0000-00000000      " + Izq("*** E R R O R ***", 31) + Der("25,00", 15) + Der("75,00", 17),
            Raya(96), Izq("Total General", 76) + Der("1.375,00", 20), Raya(96), "Totales x Proveedor del Período: ", "",
            "        0" + Blancos(12) + Izq("*** E R R O R ***", 41) + Der("325,00", 17),
-           "        7" + Blancos(12) + Izq("LIBRERIA SUR", 41) + Der("1.050,00", 17) + Der("1.375,00", 17), Raya(96),
-           "\f"})));
+           "        7" + Blancos(12) + Izq("LIBRERIA SUR", 41) + Der("1.050,00", 17) + Der("1.375,00", 17),
+           Raya(96).append("\f")})));
 }
 
 }  // namespace

@@ -51,8 +51,7 @@ class LibroDeCaja {
       if (!Dia(dia)) break;
       Incfecha(dia);
     } while (dia <= p_.FFinal);
-    Raya(kAncho);
-    Print(PicaOn + FF);
+    Print(Cadena(kAncho, '-') + PicaOn + FF);
   }
 
  private:

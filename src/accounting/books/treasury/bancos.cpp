@@ -51,8 +51,7 @@ class LibroDeBanco {
     }
     if (!listado_.Empezado()) return;
     ImpreSaldo(true);
-    Raya(kAncho);
-    Print(FF);
+    Print(Cadena(kAncho, '-') + FF);
   }
 
  private:
@@ -143,9 +142,7 @@ void SaldoBanco() {
     listado.Sigue(LF + FormatStr("%6d   %-46s", cuenta.LEGAJO, cuenta.DESCRIPCION) + Importe(saldo, 16));
   }
   if (!listado.Empezado()) return;
-  Print(LF);
-  Raya(80);
-  Print(FF);
+  Print(LF + Cadena(80, '-') + FF);
 }
 
 }  // namespace tizaro

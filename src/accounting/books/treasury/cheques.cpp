@@ -224,7 +224,7 @@ void ImprimeCartera(const Periodos& p) {
   }
   if (!listado.Empezado()) return;
   totales.Cierra(110, 20);
-  Print(FF);
+  Print(Cadena(132, '-') + FF);
 }
 
 // The payables due.

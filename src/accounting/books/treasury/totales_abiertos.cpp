@@ -49,15 +49,14 @@ void TotalesAbiertos::Cierra(int largoDelRotulo, int anchoDelTotal) {
   const std::optional<double> deLaCuenta = cuenta_.Cierra();
   CierraLinea(deLaCuenta, dia_.Cierra(), "-");
   listado_.Sigue(UsingS("Total General", largoDelRotulo) + Importe(Total(), anchoDelTotal));
-  listado_.Sigue(Cadena(formato_.ancho, '-'));
 }
 
 void TotalesAbiertos::CierraConResumen(std::string_view titulo, const std::map<int, double>& sumas,
                                        const std::function<std::string(int)>& nombre) {
   Cierra(76, 20);
+  listado_.Sigue(Cadena(formato_.ancho, '-'));
   ImprimeResumen(listado_, titulo, sumas, nombre, Total());
-  Raya(formato_.ancho);
-  Print(FF);
+  Print(Cadena(formato_.ancho, '-') + FF);
 }
 
 std::optional<std::string> PeriodoDeIngreso(Fecha desde, Fecha hasta) {

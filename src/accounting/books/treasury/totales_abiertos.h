@@ -33,7 +33,7 @@ class TotalesAbiertos {
   // Groups add amounts without their sign.
   void Suma(double importe);
 
-  // After the last row, if there was any: the last totals, a solid rule, "Total General" and a rule.
+  // After the last row, if there was any: the last totals, a solid rule and "Total General".
   void Cierra(int largoDelRotulo, int anchoDelTotal);
   double Total() const { return dia_.Total(); }
   // The same, then the period's sums of each account or supplier, signed, each with its name and the last one with the
