@@ -36,11 +36,11 @@ class Asientos : public Libros {
 
   static std::vector<std::string> Encabezado(std::string_view titulo, std::string_view hoja) {
     return {std::string(titulo) + Izq("COLEGIO DE PRUEBA", 33) + "-  16/03/26" + std::string(hoja),
-            Raya(96),
+            Guiones(96),
             Blancos(25).append("Desde el 01/03/26 hasta el 31/03/26"),
-            Raya(96),
+            Guiones(96),
             "Legajo  Descripción                                     Parcial        Debe           Haber",
-            Raya(96)};
+            Guiones(96)};
   }
   static std::string Cuota_(std::string_view cuenta, std::string_view parcial, int sangria = 0,
                             std::string_view total = "") {
@@ -86,7 +86,7 @@ TEST_F(Asientos, TheThreeEntriesBalanceAndCountUnknownStudentsUnderLevelZero) {
       Haber("Aranceles Nivel 0", "300,00"),
       Haber("Aranceles Nivel 1", "800,00"),
       Haber("Aranceles Nivel 2", "1.000,00"),
-      Raya(96),
+      Guiones(96),
       Totales("2.600,00")};
   esperadas.insert(esperadas.end(), debitos.begin(), debitos.end());
   const std::vector<std::string> cobranzas = Encabezado(
@@ -104,7 +104,7 @@ TEST_F(Asientos, TheThreeEntriesBalanceAndCountUnknownStudentsUnderLevelZero) {
       Cuota_("Deudores x Aranceles Nivel 2 Cuota  3/26", "1.000,00", 17, "1.000,00"),
       Cuota_("Deudores x Aranceles Nivel 3 Cuota  2/26", "100,00", 17, "100,00"),
       Haber("Recargo x Mora Nivel 2", "50,00"),
-      Raya(96),
+      Guiones(96),
       Totales("1.850,00")};
   esperadas.insert(esperadas.end(), cobros.begin(), cobros.end());
   const std::vector<std::string> documentos = Encabezado(
@@ -112,7 +112,7 @@ TEST_F(Asientos, TheThreeEntriesBalanceAndCountUnknownStudentsUnderLevelZero) {
       "ASIENTO COBRANZAS DE DOCUMENTOS  --  ",
       " - Hoja: 1");
   esperadas.insert(esperadas.end(), documentos.begin(), documentos.end());
-  const std::vector<std::string> fin = {Debe("CAJA", "200,00"), Haber("DOCUMENTOS", "200,00"), Raya(96),
+  const std::vector<std::string> fin = {Debe("CAJA", "200,00"), Haber("DOCUMENTOS", "200,00"), Guiones(96),
                                         Totales("200,00"), "\f"};
   esperadas.insert(esperadas.end(), fin.begin(), fin.end());
   EXPECT_THAT(Imprime("010326\r310326"), ElementsAreArray(esperadas));

@@ -52,15 +52,16 @@ TEST_F(Balances, TheTrialBalanceSplitsTheClosingBalancesByClass) {
           "EBALANCE DE SUMAS Y SALDOS\x1b"
           "F  --  " +
               Izq("EMPRESA DE PRUEBA", 30) + "  --  16/03/26",
-          Raya(80), "     Movimientos procesados desde el 05/03/26 hasta 31/03/26.", "\x1bM\x0f" + Raya(160),
+          Guiones(80), "     Movimientos procesados desde el 05/03/26 hasta 31/03/26.", "\x1bM\x0f" + Guiones(160),
           "Legajo  Código   Descripción               Saldo Inicial          Debe          Haber          "
           "Saldo        Activos        Pasivos       Perdidas      Ganacias",
-          Raya(160), Cuenta("  10 11010100 CAJA", {"1.200,00", "400,00", "100,00", "1.500,00", "1.500,00", "", "", ""}),
+          Guiones(160),
+          Cuenta("  10 11010100 CAJA", {"1.200,00", "400,00", "100,00", "1.500,00", "1.500,00", "", "", ""}),
           // The opening balance of an account that nothing moved still counts.
           Cuenta("  50 11020100 BANCO", {"500,00", "", "", "500,00", "500,00", "", "", ""}),
           Cuenta("  20 21010100 PROVEEDORES", {"-300,00", "100,00", "150,00", "-350,00", "", "-350,00", "", ""}),
           Cuenta("  30 41010100 CUOTAS", {"-200,00", "", "400,00", "-600,00", "", "", "", "-600,00"}),
-          Cuenta("  40 51010100 LIBRERIA", {"", "150,00", "", "150,00", "", "", "150,00", ""}), Raya(160),
+          Cuenta("  40 51010100 LIBRERIA", {"", "150,00", "", "150,00", "", "", "150,00", ""}), Guiones(160),
           Cuenta("TOTALES ... ",
                  {"1.200,00", "650,00", "650,00", "1.200,00", "2.000,00", "-350,00", "150,00", "-600,00"}) +
               "\f"));
@@ -82,18 +83,19 @@ TEST_F(Balances, TheIncomeStatementSetsGainsAgainstLosses) {
           "EESTADO DE RESULTADOS\x1b"
           "F  --  " +
               Izq("EMPRESA DE PRUEBA", 30) + "  --  16/03/26",
-          Raya(96, '='), "     Movimientos procesados desde el 05/03/26 hasta 31/03/26.", Raya(96),
+          Guiones(96, '='), "     Movimientos procesados desde el 05/03/26 hasta 31/03/26.", Guiones(96),
           "XX1: Incidencia porcentual del importe sobre el total de Ganancias o Pérdidas",
-          "XX2: Incidencia porcentual de los importes de Pérdidas sobre el total Ganancias", Raya(96, '='),
+          "XX2: Incidencia porcentual de los importes de Pérdidas sobre el total Ganancias", Guiones(96, '='),
           "                                       |   G A N A N C I A S   |        P E R D I D A S        |",
           "Legajo  Código   Descripción           |-----------------------|-------------------------------|",
           "                                       |     Importe   |  XX1  |     Importe   |  XX1  |  XX2  |",
-          Raya(96, '='),
+          Guiones(96, '='),
           Izq("  30 41010100 CUOTAS", 39) + "|" + Der("400,00", 15) + "|100.00 |" + Blancos(15) + ganancia,
           Izq("  40 51010100 LIBRERIA", 39) + "|" + Blancos(15) + "|       |" + Der("150,00", 15) + "|100.00 | 37.50 |",
-          Raya(96, '='),
+          Guiones(96, '='),
           Izq("TOTALES ... ", 39) + "|" + Der("400,00", 15) + "|100.00 |" + Der("150,00", 15) + "|100.00 | 37.50 |",
-          Raya(96), Izq("DIFERENCIA ... ", 39) + "|" + Der("250,00", 15) + Blancos(40) + "|", Raya(96, '='), "\f"));
+          Guiones(96), Izq("DIFERENCIA ... ", 39) + "|" + Der("250,00", 15) + Blancos(40) + "|", Guiones(96, '='),
+          "\f"));
 }
 
 TEST_F(Balances, APeriodWithoutGainsShowsZeroShares) {

@@ -49,14 +49,15 @@ TEST_F(Bancos, TheBankBookShowsTheBalanceAtTheEndOfEachAccreditationDay) {
   EXPECT_THAT(puesto.Pantalla(), HasSubstr(" Libro de Banco "));
   EXPECT_THAT(
       puesto.LineasImpresas(),
-      ElementsAre("\x1bM\x12LIBRO DE BANCO  -  " + Izq("COLEGIO DE PRUEBA", 48) + "-  16/03/26  -  Hoja:  1", Raya(96),
-                  "Cuenta: " + Izq("BANCO NACION", 30) + " | Desde el 03/03/26 hasta el 10/03/26.", Raya(96),
+      ElementsAre("\x1bM\x12LIBRO DE BANCO  -  " + Izq("COLEGIO DE PRUEBA", 48) + "-  16/03/26  -  Hoja:  1",
+                  Guiones(96), "Cuenta: " + Izq("BANCO NACION", 30) + " | Desde el 03/03/26 hasta el 10/03/26.",
+                  Guiones(96),
                   " Fecha    F.Mov.   Cheque  Descripcion                     Debe           Haber          Saldo",
-                  Raya(96), Linea("", "", "Saldo Anterior", "0,00", "", "1.050,00"),
+                  Guiones(96), Linea("", "", "Saldo Anterior", "0,00", "", "1.050,00"),
                   Linea("05/03/26", "", "DEPOSITO", "500,00", "", "1.550,00"),
                   Linea("06/03/26 04/03/26", "87654321", "CHEQUE EMITIDO LIBRERIA ", "", "200,00"),
                   Linea("06/03/26", "77", "CHEQUE EMITIDO PAGO LUZ", "", "100,00", "1.250,00"),
-                  Linea("07/03/26", "", "** E R R O R **", "10,00", "", "1.260,00"), Raya(96).append("\f")));
+                  Linea("07/03/26", "", "** E R R O R **", "10,00", "", "1.260,00"), Guiones(96).append("\f")));
 }
 
 TEST_F(Bancos, OnlyABankAccountHasABankBookAndAnEmptyPeriodPrintsNothing) {
@@ -74,9 +75,9 @@ TEST_F(Bancos, TheBalancesListEveryBankAccountAtTheDate) {
   EXPECT_THAT(
       puesto.LineasImpresas(),
       ElementsAre("\x1bP\x12SALDOS DE CTAS. BANCARIAS - " + Izq("COLEGIO DE PRUEBA", 31) + "- 16/03/26 - Hoja:  1",
-                  Raya(80), " Legajo   Nombre de la Cuenta                            Saldo al 10/03/26", Raya(80),
-                  "\n    70   " + Izq("BANCO NACION", 46) + Der("1.260,00", 16),
-                  "\n    71   " + Izq("BANCO CIUDAD", 46) + Der("0,00", 16), "\n" + Raya(80) + "\f"));
+                  Guiones(80), " Legajo   Nombre de la Cuenta                            Saldo al 10/03/26",
+                  Guiones(80), "\n    70   " + Izq("BANCO NACION", 46) + Der("1.260,00", 16),
+                  "\n    71   " + Izq("BANCO CIUDAD", 46) + Der("0,00", 16), "\n" + Guiones(80) + "\f"));
 }
 
 }  // namespace

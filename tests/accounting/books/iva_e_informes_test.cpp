@@ -61,10 +61,10 @@ TEST_F(Compras, TheVatJournalSplitsEachVoucherByTheColumnsOfItsAccounts) {
                       std::string(1, '\0') + "\x0c\x1bM\x0f\n\nDIARIO DE IVA COMPRAS  --  " +
                       Izq("EMPRESA DE PRUEBA", 32) + "  C.U.I.T.: " + Izq("30-12345678-9", 15) +
                       "     Desde: 01/03/26    Hasta: 31/03/26       Hoja Nro.:   5",
-                  Raya(160),
+                  Guiones(160),
                   "Fecha    Comprobante           C.U.I.T.     Nombre / Razón Social     "
                   "Cpra.Gravada Cto.No Grav.    I.V.A     I.V.A  Adic. Cpra.Exenta  Imp.Varios      Total",
-                  Raya(160), Izq("T R A N S P O R T E", 70) + ceros,
+                  Guiones(160), Izq("T R A N S P O R T E", 70) + ceros,
                   "05/03 FC A    0003-00000015 " + Izq("30-11111111-1", 15) + Izq("LIBRERIA SUR", 26) + " " +
                       Iva({"1.000,00", "", "210,00", "", "", ""}, "1.210,00"),
                   // An occasional supplier; a credit on a VAT account lowers its column.
@@ -72,7 +72,7 @@ TEST_F(Compras, TheVatJournalSplitsEachVoucherByTheColumnsOfItsAccounts) {
                       Iva({"", "", "-10,00", "", "100,00", ""}, "90,00"),
                   "09/03 FC A    0000-00000018 " + Blancos(15) + "** E R R O R   en Prove **  " +
                       Iva({"50,00", "", "", "", "", ""}, "50,00"),
-                  Raya(160),
+                  Guiones(160),
                   Izq("T O T A L E S", 70) + Iva({"1.050,00", "0,00", "200,00", "0,00", "100,00", "0,00"}, "1.350,00"),
                   "\x1bP\x12\f"));
 }
@@ -93,12 +93,12 @@ TEST_F(Compras, AUserReportSumsTheAccountsOfItsRanges) {
                   "EGASTOS\x1b"
                   "F  --  " +
                       Izq("EMPRESA DE PRUEBA", 30) + "  --  16/03/26",
-                  Raya(80), "     Movimientos procesados desde el 01/03/26 hasta 31/03/26.", Raya(80),
-                  "Legajo  Código   Descripción                          Debe             Haber", Raya(80),
+                  Guiones(80), "     Movimientos procesados desde el 01/03/26 hasta 31/03/26.", Guiones(80),
+                  "Legajo  Código   Descripción                          Debe             Haber", Guiones(80),
                   linea("   20  21010100  PROVEEDORES", "30,00", ""), linea("   40  51010100  COMPRAS", "1.055,00", ""),
                   linea("   41  11050100  IVA CREDITO", "210,00", ""),
                   linea("   20  21010100  PROVEEDORES", "", "1.305,00"),
-                  linea("   41  11050100  IVA CREDITO", "", "10,00"), Raya(80),
+                  linea("   41  11050100  IVA CREDITO", "", "10,00"), Guiones(80),
                   Izq("TOTALES ... ", 44) + Der("1.295,00", 17) + " " + Der("1.315,00", 17) + "\f"));
 }
 
@@ -114,14 +114,14 @@ TEST_F(Compras, AUserListingPrintsEveryLineOfTheVouchersThatTouchItsAccounts) {
                   "C" +
                       std::string(1, '\0') + "\x0c" + Izq("EXENTAS", 30) + " - " + Izq("EMPRESA DE PRUEBA", 30) +
                       "  CUIT: " + Izq("30-12345678-9", 15) + " - Desde el 01/03/26 hasta el 31/03/26 - Hoja :  1",
-                  Raya(136),
+                  Guiones(136),
                   " Fecha    Proveedor                                   TC N.Comp.  Codigo      Descripción        "
                   "             Debe             Haber",
-                  Raya(136), transporte,
+                  Guiones(136), transporte,
                   linea("07/03/26 " + Izq("     COMPRA OCASIONAL", 36) + "FC A    0000-00000016 ",
                         "51020100 " + Izq("EXENTAS", 25), true, "100,00"),
                   linea("", "11050100 " + Izq("IVA CREDITO", 25), false, "10,00"),
-                  linea("", "21010100 " + Izq("PROVEEDORES", 25), false, "90,00"), Raya(136),
+                  linea("", "21010100 " + Izq("PROVEEDORES", 25), false, "90,00"), Guiones(136),
                   Izq("T O T A L E S", 101) + Der("100,00", 17) + " " + Der("100,00", 17), "\f"));
 }
 
@@ -130,7 +130,7 @@ TEST_F(Compras, TheBudgetWorksheetHasAColumnForEachMonth) {
   Cuenta.Guarda({.LEGAJO = 60, .CODIGO = 51050100, .DESCRIPCION = "SUELDOS", .PRESUPUESTO = Pto_Egreso});
   const std::string celdas = Blancos(15) + "|" + Blancos(15) + "|";
   const std::string renglon = std::string(31, '_') + "|" + std::string(15, '_') + "|" + std::string(15, '_') + "|";
-  const std::string raya = Raya(32 + 16 * 2);
+  const std::string raya = Guiones(32 + 16 * 2);
   EXPECT_THAT(
       Imprime(374, "011226\r310127"),
       ElementsAre("\x1bP\x0f\x1b"

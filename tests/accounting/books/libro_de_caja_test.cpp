@@ -48,11 +48,11 @@ class LibroDeCaja : public Libros {
   static std::vector<std::string> Encabezado(std::string_view hoja) {
     return {
         "\x1bM\x12LIBRO DE CAJA  --  " + Izq("COLEGIO DE PRUEBA", 33) + Blancos(16) + "16/03/26" + std::string(hoja),
-        Raya(96),
+        Guiones(96),
         " Desde el 10/03/26 hasta el 11/03/26" + Blancos(8) + "   Saldo Inicial de Caja : " + Der("100,00", 14),
-        Raya(96),
+        Guiones(96),
         "Día Detalle                                           Debe            Haber           Saldo",
-        Raya(96)};
+        Guiones(96)};
   }
   static std::string Debe(std::string_view dia, std::string_view detalle, std::string_view importe,
                           std::string_view saldo) {
@@ -73,7 +73,7 @@ TEST_F(LibroDeCaja, EachDayShowsItsCashMovementsAndThenTheFeesPaidAtTheDesk) {
       Debe("   ", "2  15 ALVAREZ ANA      7  3/26 0000-00000007", "1.500,00", "2.570,00"),
       Debe("11 ", "2  20 DIAZ DARIO       8  3/26 0000-00000009", "400,00", "2.970,00"),
       Debe("   ", "0   0 SIN DATOS !!     7  3/26 0000-00000010", "50,00", "3.020,00"),
-      Raya(96).append("\x1bP\f")};
+      Guiones(96).append("\x1bP\f")};
   esperadas.insert(esperadas.end(), lineas.begin(), lineas.end());
   EXPECT_THAT(Imprime(1722, "100326\r110326\r100"), ElementsAreArray(esperadas));
 }
@@ -100,7 +100,7 @@ TEST_F(LibroDeCaja, TheCompanysBookTakesTheCashAccountAndThePaidDocuments) {
                   Debe("   ", "2  20 DIAZ DARIO       8  3/26 0000-00000009", "400,00", "2.775,00"),
                   Debe("   ", "0   0 SIN DATOS !!     7  3/26 0000-00000010", "50,00", "2.825,00"),
                   Debe("   ", "    9 PEREZ JUAN               PAGO DOCUMENTO", "300,00", "3.125,00"),
-                  Raya(96).append("\x1bP\f")));
+                  Guiones(96).append("\x1bP\f")));
 }
 
 TEST_F(LibroDeCaja, ASheetHoldsSixtyOneLinesAndEveryHeadingTheTypedBalance) {

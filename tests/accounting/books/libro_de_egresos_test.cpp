@@ -23,16 +23,16 @@ TEST_F(LibroDeEgresos, ExpensesComeFirstEachDayAndLargeAmountsInBold) {
       puesto.LineasImpresas(),
       ElementsAre(
           "\x1bM\x12LIBRO DE EGRESOS  --  " + Izq("COLEGIO DE PRUEBA", 33) + Blancos(16) + "16/03/26  -  Hoja Nro.:  1",
-          Raya(96), " Desde el 10/03/26 hasta el 11/03/26", Raya(96),
-          "  Fecha   Detalle                                     Debe            Haber           Saldo", Raya(96),
+          Guiones(96), " Desde el 10/03/26 hasta el 11/03/26", Guiones(96),
+          "  Fecha   Detalle                                     Debe            Haber           Saldo", Guiones(96),
           " 10/03/26 " + Izq("LIBRERIA", 37) + Blancos(16) + Der("999,99", 16),
           "\x1b"
           "F" +
               Blancos(10) + Izq("CUOTA SOCIAL", 37) + Der("500,00", 16) + Blancos(16),
           "\x1b"
           "F" +
-              Raya(96),
-          total + Der("500,00", 16) + Der("999,99", 16) + Der("-499,99", 16), Raya(96),
+              Guiones(96),
+          total + Der("500,00", 16) + Der("999,99", 16) + Der("-499,99", 16), Guiones(96),
           " 11/03/26 \x1b"
           "E" +
               Izq("PINTURA", 37) + Blancos(16) + Der("1.000,00", 16),
@@ -44,8 +44,8 @@ TEST_F(LibroDeEgresos, ExpensesComeFirstEachDayAndLargeAmountsInBold) {
               Izq("DONACION", 37) + Der("2.000,00", 16) + Blancos(16),
           "\x1b"
           "F" +
-              Raya(96),
-          total + Der("2.000,00", 16) + Der("1.000,00", 16) + Der("1.000,00", 16), Raya(96, '='), "\x1bP\f"));
+              Guiones(96),
+          total + Der("2.000,00", 16) + Der("1.000,00", 16) + Der("1.000,00", 16), Guiones(96, '='), "\x1bP\f"));
 }
 
 TEST_F(LibroDeEgresos, WithoutAnEndDateNothingIsPrinted) {

@@ -26,7 +26,7 @@ inline std::string Der(std::string_view texto, int ancho) {
 inline std::string Izq(std::string_view texto, int ancho) {
   return std::string(texto) + Blancos(ancho - Columnas(texto));
 }
-inline std::string Raya(int ancho, char motivo = '-') { return std::string(ancho, motivo); }
+inline std::string Guiones(int ancho, char motivo = '-') { return std::string(ancho, motivo); }
 
 class Libros : public testing::Test {
  protected:

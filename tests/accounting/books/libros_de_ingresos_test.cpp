@@ -55,15 +55,15 @@ TEST_F(LibrosDeIngresos, TheNarrowBookListsEveryPaymentInDateOrder) {
       ElementsAre(
           "\x1bM\x12\n\nLIBRO DE INGRESOS  --  " + Izq("COLEGIO DE PRUEBA", 32) + "CUIT: " + Blancos(15) +
               "  -  Hoja Nro.:    8",
-          Raya(96), Blancos(33) + "Desde el 10/03/26 al 15/03/26.", Raya(96),
-          " Fecha    Recibo Niv/Leg.  Apellido y Nombre             Documento   Cuota    Importe     Pago", Raya(96),
+          Guiones(96), Blancos(33) + "Desde el 10/03/26 al 15/03/26.", Guiones(96),
+          " Fecha    Recibo Niv/Leg.  Apellido y Nombre             Documento   Cuota    Importe     Pago", Guiones(96),
           transporte,
           "10/03/26     11   2   15 " + Izq("ALVAREZ ANA", 30) + " DNI 45000015  3/26" + Der("1.500,00", 13) +
               "   TOTAL",
           "10/03/26     12   1    7 " + Izq("ALVAREZ BETO", 30) + " DNI 48000007  3/26" + Der("800,00", 13) +
               "   A CTA",
           "12/03/26     13   0    0 " + Izq("SIN DATOS !!", 30) + " DNI 40000001  3/26" + Der("50,00", 13) + "   SALDO",
-          Raya(96), Izq("T O T A L", 73) + Der("2.350,00", 14), "\f"));
+          Guiones(96), Izq("T O T A L", 73) + Der("2.350,00", 14), "\f"));
 }
 
 TEST_F(LibrosDeIngresos, TheRangeBookShowsEveryMissingReceiptAsCancelled) {
@@ -75,16 +75,17 @@ TEST_F(LibrosDeIngresos, TheRangeBookShowsEveryMissingReceiptAsCancelled) {
             " Fecha          Comprobante         Débito      Documento      Niv/Leg.  Apellido y Nombre"
             "               Cuota     Importe     Pago");
   EXPECT_EQ(impresas[6], Izq("T R A N S P O R T E", 109) + Der("0,00", 14));
-  EXPECT_THAT(std::vector(impresas.begin() + 7, impresas.end()),
-              ElementsAre(Anulado("0000-00000100"),
-                          "10/03/26  RECIBO \"C\" 0000-00000101      11   DNI  45.000.015    2   15  " +
-                              Izq("ALVAREZ ANA", 30) + "    3/26" + Der("1.500,00", 13) + "   TOTAL",
-                          Anulado("0000-00000102"),
-                          "12/03/26  RECIBO \"C\" 0000-00000103      13   DNI  40.000.001    0    0  " +
-                              Izq("SIN DATOS !!", 30) + "    3/26" + Der("50,00", 13) + "   SALDO",
-                          "10/03/26  RECIBO \"C\" 0000-00000104      12   DNI  48.000.007    1    7  " +
-                              Izq("ALVAREZ BETO", 30) + "    3/26" + Der("800,00", 13) + "   A CTA",
-                          Anulado("0000-00000105"), Raya(132), Izq("T O T A L", 109) + Der("2.350,00", 14), "\x12\f"));
+  EXPECT_THAT(
+      std::vector(impresas.begin() + 7, impresas.end()),
+      ElementsAre(Anulado("0000-00000100"),
+                  "10/03/26  RECIBO \"C\" 0000-00000101      11   DNI  45.000.015    2   15  " +
+                      Izq("ALVAREZ ANA", 30) + "    3/26" + Der("1.500,00", 13) + "   TOTAL",
+                  Anulado("0000-00000102"),
+                  "12/03/26  RECIBO \"C\" 0000-00000103      13   DNI  40.000.001    0    0  " +
+                      Izq("SIN DATOS !!", 30) + "    3/26" + Der("50,00", 13) + "   SALDO",
+                  "10/03/26  RECIBO \"C\" 0000-00000104      12   DNI  48.000.007    1    7  " +
+                      Izq("ALVAREZ BETO", 30) + "    3/26" + Der("800,00", 13) + "   A CTA",
+                  Anulado("0000-00000105"), Guiones(132), Izq("T O T A L", 109) + Der("2.350,00", 14), "\x12\f"));
 }
 
 TEST_F(LibrosDeIngresos, TheUserCanStopAmongTheCancelledReceipts) {
@@ -97,7 +98,7 @@ TEST_F(LibrosDeIngresos, TheUserCanStopAmongTheCancelledReceipts) {
   ASSERT_LT(impresas.size(), 40);
   // What was printed still closes with its total.
   EXPECT_THAT(std::vector(impresas.end() - 3, impresas.end()),
-              ElementsAre(Raya(132), Izq("T O T A L", 109) + Der("2.350,00", 14), "\x12\f"));
+              ElementsAre(Guiones(132), Izq("T O T A L", 109) + Der("2.350,00", 14), "\x12\f"));
 }
 
 TEST_F(LibrosDeIngresos, TheWideBookSortsByDateAndReceiptAndShowsTheScholarship) {

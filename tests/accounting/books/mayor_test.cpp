@@ -46,12 +46,12 @@ class Mayor : public Libros {
         "C" +
             std::string(1, '\0') + "\x0cLISTADO MAYOR DE CUENTA  --  " + Izq("EMPRESA DE PRUEBA", 69) +
             " -- 16/03/26  Hoja: 1",
-        Raya(132),
+        Guiones(132),
         " Cuenta         :   10   " + Izq("CAJA", 30),
-        Raya(132),
+        Guiones(132),
         "    Fecha    Tipo Comp.     Número           Proveedor / Detalle                        "
         "  Debe            Haber            Saldo",
-        Raya(132)};
+        Guiones(132)};
   }
 };
 
@@ -60,8 +60,8 @@ TEST_F(Mayor, EarlierLinesMakeTheOpeningBalanceAndTheEndDateStopsTheWalk) {
   for (const std::string& linea :
        {Saldo("03/03/26", "1.200,00"),
         Linea("05/03/26", "FACTURA A    0003-00000015", "LIBRERIA SUR", "", "150,00", "1.050,00"),
-        Linea("20/03/26", "RECIBO       0000-00000005", "COBRO", "50,00", "", "1.100,00"), Raya(132),
-        " T O T A L  " + Blancos(70) + Der("50,00", 15) + "  " + Der("150,00", 15), Raya(132),
+        Linea("20/03/26", "RECIBO       0000-00000005", "COBRO", "50,00", "", "1.100,00"), Guiones(132),
+        " T O T A L  " + Blancos(70) + Der("50,00", 15) + "  " + Der("150,00", 15), Guiones(132),
         Saldo("31/03/26", "1.100,00"), std::string("\f")})
     esperadas.push_back(linea);
   EXPECT_THAT(Imprime("10\r030326\r310326"), ElementsAreArray(esperadas));

@@ -54,29 +54,30 @@ TEST_F(Proveedores, TheStatementFollowsTheVouchersThatMoveTheAccount) {
                           "C" +
                               std::string(1, '\0') + "\x0cRESUMEN DE CUENTA CORRIENTE  --  " +
                               Izq("EMPRESA DE PRUEBA", 33) + " -- 16/03/26 Hoja: 1",
-                          Raya(96), " Prove          :    7   " + Izq("LIBRERIA SUR", 30), Raya(96),
+                          Guiones(96), " Prove          :    7   " + Izq("LIBRERIA SUR", 30), Guiones(96),
                           "    Fecha    Tipo Comp.     Número                   Debe           Haber        Saldo",
-                          Raya(96), saldo("03/03/26", "-400,00"),
+                          Guiones(96), saldo("03/03/26", "-400,00"),
                           "  05/03/26   RECIBO       0000-00000005       " + Der("200,00", 15) + Blancos(17) + "  " +
                               Der("-200,00", 15),
                           // A voucher that does not touch the suppliers account moves nothing.
                           "  08/03/26   FACTURA A    0000-00000009       " + Der("0,00", 15) + Blancos(17) + "  " +
                               Der("-200,00", 15),
-                          Raya(96), " T O T A L  " + Blancos(34) + Der("200,00", 15) + "  " + Der("0,00", 15), Raya(96),
-                          saldo("31/03/26", "-200,00"), "\f"));
+                          Guiones(96), " T O T A L  " + Blancos(34) + Der("200,00", 15) + "  " + Der("0,00", 15),
+                          Guiones(96), saldo("31/03/26", "-200,00"), "\f"));
 }
 
 TEST_F(Proveedores, AStatementWithoutVouchersStillClosesWithTheBalance) {
   const std::vector<std::string> impresas = Imprime(334, "8\r\r");
-  EXPECT_THAT(impresas,
-              ElementsAre(Raya(96), " T O T A L  " + Blancos(34) + Der("0,00", 15) + "  " + Der("0,00", 15), Raya(96),
-                          "  Saldo al   /  /   : " + Blancos(58) +
-                              "\x1b"
-                              "E" +
-                              Der("50,00", 15) +
-                              "\x1b"
-                              "F",
-                          "\f"));
+  EXPECT_THAT(
+      impresas,
+      ElementsAre(Guiones(96), " T O T A L  " + Blancos(34) + Der("0,00", 15) + "  " + Der("0,00", 15), Guiones(96),
+                  "  Saldo al   /  /   : " + Blancos(58) +
+                      "\x1b"
+                      "E" +
+                      Der("50,00", 15) +
+                      "\x1b"
+                      "F",
+                  "\f"));
 }
 
 TEST_F(Proveedores, TheBalancesSplitDebtorsFromCreditors) {
@@ -85,7 +86,7 @@ TEST_F(Proveedores, TheBalancesSplitDebtorsFromCreditors) {
   EXPECT_EQ(impresas[2], " Saldos computados al 31/03/26.");
   EXPECT_THAT(std::vector(impresas.begin() + 6, impresas.end()),
               ElementsAre("    7  " + Izq("LIBRERIA SUR", 40) + Blancos(16) + Der("200,00", 16),
-                          "    8  " + Izq("PAPELERA", 40) + Der("50,00", 16), Raya(80),
+                          "    8  " + Izq("PAPELERA", 40) + Der("50,00", 16), Guiones(80),
                           Izq(" T O T A L  ", 47) + Der("50,00", 16) + Der("200,00", 16), "\f"));
 }
 

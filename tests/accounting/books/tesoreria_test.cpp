@@ -54,11 +54,11 @@ class Tesoreria : public Libros {
   static std::vector<std::string> Encabezado(std::string_view titulo, std::string_view periodo, int ancho,
                                              std::string_view columnas) {
     return {std::string(titulo) + "--  16/03/26  --  Hoja:  1",
-            Raya(ancho),
+            Guiones(ancho),
             std::string(periodo),
-            Raya(ancho),
+            Guiones(ancho),
             std::string(columnas),
-            Raya(ancho)};
+            Guiones(ancho)};
   }
   static std::vector<std::string> Junta(std::vector<std::string> arriba, const std::vector<std::string>& abajo) {
     arriba.insert(arriba.end(), abajo.begin(), abajo.end());
@@ -87,10 +87,10 @@ TEST_F(Tesoreria, PostDatedChequesCloseEachAccountAndEachDay) {
        Blancos(9) + "  5       102 " + Izq("ALQUILER", 24) + Der("200,00", 15) + Der("300,00", 17),
        "       71" + Blancos(14) + "*** E R R O R   en Prove" + Der("50,00", 15) + Der("50,00", 17) + Der("350,00", 17),
        Separador(), "11/03  70  6         7 " + Izq("LUZ", 24) + Der("30,00", 15) + Der("30,00", 17) + Der("30,00", 17),
-       Raya(96), Izq("Total General", 76) + Der("380,00", 20), Raya(96), "Totales del Período: ", "",
+       Guiones(96), Izq("Total General", 76) + Der("380,00", 20), Guiones(96), "Totales del Período: ", "",
        "       70" + Blancos(12) + Izq("BANCO NACION", 41) + Der("330,00", 17),
        "       71" + Blancos(12) + Izq("BANCO CIUDAD", 41) + Der("50,00", 17) + Der("380,00", 17),
-       Raya(96).append("\f")});
+       Guiones(96).append("\f")});
   EXPECT_THAT(Imprime(345, "100326\r110326"), testing::ElementsAreArray(esperadas));
 }
 
@@ -116,9 +116,9 @@ TEST_F(Tesoreria, TheChequebooksComeInOrderEachUnderItsHeading) {
   EXPECT_THAT(
       Imprime(346, "70\r5\r6"),
       ElementsAre(
-          "\x1bM\x12LISTADO DE CHEQUERAS -  " + Izq("COLEGIO DE PRUEBA", 40) + "-  16/03/26  -  Hoja:  1", Raya(96),
-          "Cuenta: " + Izq("BANCO NACION", 30) + " | Desde chequera Nro.: 5 hasta chequera Nro.: 6.", Raya(96),
-          " Emitido  Acreditado  Cheque   Descripcion                         Importe      Observaciones", Raya(96),
+          "\x1bM\x12LISTADO DE CHEQUERAS -  " + Izq("COLEGIO DE PRUEBA", 40) + "-  16/03/26  -  Hoja:  1", Guiones(96),
+          "Cuenta: " + Izq("BANCO NACION", 30) + " | Desde chequera Nro.: 5 hasta chequera Nro.: 6.", Guiones(96),
+          " Emitido  Acreditado  Cheque   Descripcion                         Importe      Observaciones", Guiones(96),
           "\n\x1b"
           "E\x1b-\x01"
           "CHEQUERA Nro.: 5\x1b"
@@ -151,11 +151,11 @@ TEST_F(Tesoreria, DepositsAreTheLinesOfADepositConceptOrOfAnUnknownOne) {
            "       71  " + Izq("DEPOSITO CHEQUES", 36) + Der("300,00", 15) + Der("300,00", 17) + Der("800,00", 17),
            separador,
            // A negative deposit raises the totals and lowers its account's sum.
-           "06/03  70  " + Izq("AJUSTE", 36) + Der("40,00", 15) + Der("40,00", 17) + Der("40,00", 17), Raya(96),
-           Izq("Total General", 76) + Der("840,00", 20), Raya(96), "Totales del Período: ", "",
+           "06/03  70  " + Izq("AJUSTE", 36) + Der("40,00", 15) + Der("40,00", 17) + Der("40,00", 17), Guiones(96),
+           Izq("Total General", 76) + Der("840,00", 20), Guiones(96), "Totales del Período: ", "",
            "       70" + Blancos(12) + Izq("BANCO NACION", 41) + Der("460,00", 17),
            "       71" + Blancos(12) + Izq("BANCO CIUDAD", 41) + Der("300,00", 17) + Der("840,00", 17),
-           Raya(96).append("\f")})));
+           Guiones(96).append("\f")})));
 }
 
 TEST_F(Tesoreria, TheValuesInPortfolioLeaveOutThoseDelivered) {
@@ -189,7 +189,7 @@ TEST_F(Tesoreria, TheValuesInPortfolioLeaveOutThoseDelivered) {
                              Izq("COBRO ALQUILER", 32) + Der("1.000,00", 16),
                          Blancos(10) + Izq("DESCONOCIDO", 32) + Blancos(22) + Izq("EFECTIVO", 32) + Der("500,00", 16) +
                              Der("1.500,00", 18),
-                         Raya(132), Izq("Total General", 110) + Der("1.500,00", 20), Raya(132).append("\f")})));
+                         Guiones(132), Izq("Total General", 110) + Der("1.500,00", 20), Guiones(132).append("\f")})));
 
   const std::vector<std::string> conEntregados = Imprime(351, "100326\r110326\r\r\r ");
   ASSERT_EQ(conEntregados.size(), 7 + 1 + 2 + 2 + 1 + 1);
@@ -219,10 +219,11 @@ TEST_F(Tesoreria, UnpaidDueDatesAddUpPerSupplier) {
            "      RC      0000-00000007      " + Izq("ALQUILER", 31) + Der("300,00", 15) + Der("1.300,00", 17),
            separador, "11/03 FC A    0000-00000016    7 " + Izq("LIBRERIA SUR", 31) + Der("50,00", 15),
            "      ERROR   0000-00000000      " + Izq("*** E R R O R ***", 31) + Der("25,00", 15) + Der("75,00", 17),
-           Raya(96), Izq("Total General", 76) + Der("1.375,00", 20), Raya(96), "Totales x Proveedor del Período: ", "",
+           Guiones(96), Izq("Total General", 76) + Der("1.375,00", 20), Guiones(96),
+           "Totales x Proveedor del Período: ", "",
            "        0" + Blancos(12) + Izq("*** E R R O R ***", 41) + Der("325,00", 17),
            "        7" + Blancos(12) + Izq("LIBRERIA SUR", 41) + Der("1.050,00", 17) + Der("1.375,00", 17),
-           Raya(96).append("\f")})));
+           Guiones(96).append("\f")})));
 }
 
 }  // namespace
