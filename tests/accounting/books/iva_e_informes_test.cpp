@@ -77,6 +77,23 @@ TEST_F(Compras, TheVatJournalSplitsEachVoucherByTheColumnsOfItsAccounts) {
                   "\x1bP\x12\f"));
 }
 
+TEST_F(Compras, TheVatJournalCarriesItsTotalsToTheNextSheet) {
+  for (int numero = 1; numero <= 60; ++numero)
+    escuela.Asienta({.Operacion = 2, .Proveedor = 7, .Fecha = 20260410, .Tipo = 1, .Numero = 100 + numero},
+                    {{.Legajo = 40, .Importe = 10}, {.Legajo = 20, .Importe = -10}});
+  const std::vector<std::string> impresas = Imprime(373, "010426\r300426\r12");
+  // 59 vouchers fill the first sheet, number 12; the 60th goes to sheet 13 under the amounts carried.
+  ASSERT_EQ(impresas.size(), 5 + 59 + 2 + 5 + 1 + 2 + 1);
+  const std::string llevado =
+      Izq("T R A N S P O R T E", 70) + Iva({"590,00", "0,00", "0,00", "0,00", "0,00", "0,00"}, "590,00");
+  EXPECT_EQ(impresas[5 + 59 + 1], llevado);
+  EXPECT_THAT(impresas[5 + 59 + 2], testing::EndsWith("Hoja Nro.:  13"));
+  EXPECT_THAT(impresas[5 + 59 + 2], testing::StartsWith("\f"));
+  EXPECT_EQ(impresas[5 + 59 + 2 + 4], llevado);
+  EXPECT_EQ(impresas[5 + 59 + 2 + 7],
+            Izq("T O T A L E S", 70) + Iva({"600,00", "0,00", "0,00", "0,00", "0,00", "0,00"}, "600,00"));
+}
+
 TEST_F(Compras, AUserReportSumsTheAccountsOfItsRanges) {
   Info.Guarda({.NUMERO = 1,
                .TITULO = "GASTOS",
