@@ -2,6 +2,12 @@
 
 #include <algorithm>
 
+#include "academic/anos.h"
+#include "academic/asignaturas.h"
+#include "academic/asistencias.h"
+#include "academic/calificaciones.h"
+#include "academic/certificados.h"
+#include "academic/informes_de_asistencia.h"
 #include "accounting/books/cash/asientos.h"
 #include "accounting/books/cash/caja.h"
 #include "accounting/books/cash/libro_de_caja.h"
@@ -93,6 +99,14 @@ constexpr Comando kComandos[] = {
     {1735, Libro_IVA3419bis},
     {1736, Lista_Aranceles},
     {18, Set_CLectivo},
+    {211, AbmAsistencias},
+    {212, Diario_Asistencias},
+    {213, Resumen_Asistencias},
+    {231, AbmAnos},
+    {232, AbmAsig},
+    {233, AbmAnali},
+    {234, Analiticos},
+    {235, AnaliticosPolimodal},
     {311, AmCMaster},
     {36, AbmCompro},
     {312, AbmCpro},
