@@ -67,6 +67,12 @@ TEST_F(Balances, TheTrialBalanceSplitsTheClosingBalancesByClass) {
               "\f"));
 }
 
+TEST_F(Balances, ABalanceThatRoundsToZeroLeavesItsColumnBlank) {
+  Asiento(20260320, 60, 50, 0.004);
+  const std::vector<std::string> impresas = Imprime(376, "200326\r200326");
+  EXPECT_THAT(impresas, testing::Contains(Cuenta("  60 11030100 FONDO FIJO", {"", "0,00", "", "", "", "", "", ""})));
+}
+
 TEST_F(Balances, WithoutAnEndDateTheTrialBalanceHasNoAccount) {
   const std::vector<std::string> impresas = Imprime(376, "050326\r");
   ASSERT_EQ(impresas.size(), 8);

@@ -60,7 +60,9 @@ TEST_F(Caja_, ASearchStepsThroughTheDaysAndDeletes) {
   EXPECT_THAT(puesto.Linea(9), HasSubstr(" Fecha           : 120326 "));
 
   EXPECT_THAT(puesto.Escribe("130326").Tecla(CBusca).Pantalla(), HasSubstr("Presione ESC para salir."));
-  puesto.Teclas({CEsc, CEsc});
+  // The date searched in vain stays for the next movement.
+  EXPECT_THAT(puesto.Tecla(CEsc).Linea(9), HasSubstr(" Fecha           : 130326 "));
+  puesto.Tecla(CEsc);
   EXPECT_TRUE(puesto.EnElMenu());
 }
 
