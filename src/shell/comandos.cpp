@@ -8,6 +8,19 @@
 #include "academic/calificaciones.h"
 #include "academic/certificados.h"
 #include "academic/informes_de_asistencia.h"
+#include "accounting/books/cash/asientos.h"
+#include "accounting/books/cash/caja.h"
+#include "accounting/books/cash/libro_de_caja.h"
+#include "accounting/books/cash/libro_de_egresos.h"
+#include "accounting/books/cash/libros_de_ingresos.h"
+#include "accounting/books/ledgers/balances.h"
+#include "accounting/books/ledgers/informes.h"
+#include "accounting/books/ledgers/iva.h"
+#include "accounting/books/ledgers/mayor.h"
+#include "accounting/books/ledgers/presupuesto.h"
+#include "accounting/books/ledgers/proveedores.h"
+#include "accounting/books/treasury/bancos.h"
+#include "accounting/books/treasury/cheques.h"
 #include "accounting/masters/bancos.h"
 #include "accounting/masters/conceptos.h"
 #include "accounting/masters/cuentas.h"
@@ -84,6 +97,13 @@ constexpr Comando kComandos[] = {
     {147, Confi_Inscri},
     {151, ImprexLegajo},
     {1711, Resumen_Cuenta},
+    {1721, AbmCaja},
+    {1722, Libro_Caja},
+    {1724, Libro_Egresos},
+    {1732, Asientos},
+    {1733, Libro_IVA3118},
+    {1734, Libro_IVA3419},
+    {1735, Libro_IVA3419bis},
     {1736, Lista_Aranceles},
     {18, Set_CLectivo},
     {211, AbmAsistencias},
@@ -111,9 +131,25 @@ constexpr Comando kComandos[] = {
     {331, AbmProve},
     {332, [] { ListaProve(OrdenDeProveedores::Numerico); }},
     {333, [] { ListaProve(OrdenDeProveedores::Alfabetico); }},
+    {334, ResumenCuenta},
+    {335, ListadoSaldo},
     {341, AbmBCodi},
     {342, ListaBCodi},
+    {343, SaldoBanco},
+    {344, LibroBanco},
+    {345, ChequesDiferidos},
+    {346, ListadoChequera},
+    {347, ListadoDepositos},
+    {351, ValoresEnCartera},
+    {371, Libro_Caja_2},
+    {372, MayorCuenta},
+    {373, LibroIVA},
+    {374, Presupuesto},
+    {375, ListadoVtos},
+    {376, Sumas_y_Saldos},
+    {377, EstadoResultados},
     {381, AbmInfo},
+    {382, Informes},
 };
 // clang-format on
 
