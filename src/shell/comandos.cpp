@@ -37,6 +37,7 @@
 #include "fees/billing/lista_de_aranceles.h"
 #include "fees/billing/recibos_de_alumno.h"
 #include "fees/billing/tablas_de_cuotas.h"
+#include "fees/cashier/caja.h"
 #include "fees/reports/resumen_de_cuenta.h"
 #include "school/families/familias.h"
 #include "school/grades/grados.h"
@@ -96,6 +97,7 @@ constexpr Comando kComandos[] = {
     {145, Grabacion},
     {147, Confi_Inscri},
     {151, ImprexLegajo},
+    {152, ImpreAtraso},
     {1711, Resumen_Cuenta},
     {1721, AbmCaja},
     {1722, Libro_Caja},
