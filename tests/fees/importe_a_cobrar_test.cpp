@@ -68,7 +68,7 @@ TEST_P(Cobros, TheAmountDueAndItsMovements) {
 }
 
 INSTANTIATE_TEST_SUITE_P(
-    Caja, Cobros,
+    ImporteACobrar, Cobros,
     testing::Values(
         Caso{"TheWholeFee", [](RParamTipo&, DatosDeCobro&) {}, 10000, {}},
         Caso{"OnTimeDiscount", [](RParamTipo&, DatosDeCobro& d) { d.codigo = "PD"; }, 9500, {{ccDtoxTerm, 500}},
@@ -151,7 +151,7 @@ INSTANTIATE_TEST_SUITE_P(
              {"Incobrable|   -500,00"}}),
     [](const testing::TestParamInfo<Caso>& caso) { return caso.param.nombre; });
 
-TEST(Caja, APercentageOverTheBalanceChargesNothing) {
+TEST(ImporteACobrar, APercentageOverTheBalanceChargesNothing) {
   RParamTipo param = Param();
   param.Porc_Pago = 60;
   DatosDeCobro datos = Datos();
@@ -159,13 +159,13 @@ TEST(Caja, APercentageOverTheBalanceChargesNothing) {
   EXPECT_TRUE(CalculaCuota(param, datos).excedeSaldo);
 }
 
-TEST(Caja, TheOnTimeDiscountLowersTheBalance) {
+TEST(ImporteACobrar, TheOnTimeDiscountLowersTheBalance) {
   DatosDeCobro datos = Datos();
   datos.codigo = "PD";
   EXPECT_DOUBLE_EQ(CalculaCuota(Param(), datos).saldo, 9500);
 }
 
-TEST(Caja, OnlyADiscountCodeAfterItsDueDateAsks) {
+TEST(ImporteACobrar, OnlyADiscountCodeAfterItsDueDateAsks) {
   EXPECT_TRUE(PreguntaDescuento("PD", kHoy, kHoy - 1));
   EXPECT_FALSE(PreguntaDescuento("PD", kHoy, kHoy));
   EXPECT_FALSE(PreguntaDescuento("PP", kHoy, kHoy - 1));
