@@ -38,6 +38,7 @@
 #include "fees/billing/recibos_de_alumno.h"
 #include "fees/billing/tablas_de_cuotas.h"
 #include "fees/cashier/caja.h"
+#include "fees/cashier/pago_de_cuotas.h"
 #include "fees/reports/resumen_de_cuenta.h"
 #include "school/families/familias.h"
 #include "school/grades/grados.h"
@@ -98,6 +99,7 @@ constexpr Comando kComandos[] = {
     {147, Confi_Inscri},
     {151, ImprexLegajo},
     {152, ImpreAtraso},
+    {161, Pagos},
     {1711, Resumen_Cuenta},
     {1721, AbmCaja},
     {1722, Libro_Caja},

@@ -34,9 +34,7 @@ class Caja : public testing::Test {
   }
 
   // Ana's March on the form, with the cursor on the percentage.
-  Puesto& AMarzo(Puesto& puesto) {
-    return static_cast<Puesto&>(puesto.Menu(152).Escribe("2-15\r3/26\r\r\r"));
-  }
+  Puesto& AMarzo(Puesto& puesto) { return static_cast<Puesto&>(puesto.Menu(152).Escribe("2-15\r3/26\r\r\r")); }
 
   // Her movements after the charge.
   std::vector<RCCTipo> Pagos() const {

@@ -69,86 +69,92 @@ TEST_P(Cobros, TheAmountDueAndItsMovements) {
 
 INSTANTIATE_TEST_SUITE_P(
     ImporteACobrar, Cobros,
-    testing::Values(
-        Caso{"TheWholeFee", [](RParamTipo&, DatosDeCobro&) {}, 10000, {}},
-        Caso{"OnTimeDiscount", [](RParamTipo&, DatosDeCobro& d) { d.codigo = "PD"; }, 9500, {{ccDtoxTerm, 500}},
-             {"BONIF.|   -500,00"}},
-        Caso{"LateDiscountRefused",
-             [](RParamTipo& p, DatosDeCobro& d) {
-               d.codigo = "PD";
-               p.FVto = 20260310;
-             },
-             10000,
-             {}},
-        Caso{"LateDiscountGranted",
-             [](RParamTipo& p, DatosDeCobro& d) {
-               d.codigo = "PD";
-               p.FVto = 20260310;
-               d.descuentoFueraDeTermino = true;
-             },
-             9500,
-             {{ccDtoxTerm, 500}},
-             {"BONIF.|   -500,00"}},
-        // 40 % of 10001 is 4000.40, three cents more than what is left.
-        Caso{"BalancePaymentRoundsToTheBalance",
-             [](RParamTipo& p, DatosDeCobro& d) {
-               d.original.Arancel[1] = 10001;
-               d.saldo = 4000.37;
-               d.pagoSaldo = true;
-               p.Porc_Pago = 40;
-             },
-             4000.37,
-             {},
-             {"Ajuste x Redondeo|     -0,03"}},
-        Caso{"UpdateToALaterValue",
-             [](RParamTipo& p, DatosDeCobro& d) {
-               p.ValorCuota = kAbril;
-               d.actual.Arancel[1] = 11000;
-             },
-             11000,
-             {{ccRecxAct, 1000}},
-             {"Rec.x Act.  3/26|  1.000,00"}},
-        Caso{"UpdateOfHalfTheFee",
-             [](RParamTipo& p, DatosDeCobro& d) {
-               p.ValorCuota = kAbril;
-               p.Porc_Pago = 50;
-               d.actual.Arancel[1] = 11000;
-             },
-             5500,
-             {{ccRecxAct, 500}},
-             {"Rec.x Act.  3/26|    500,00"}},
-        Caso{"UpdateToTheSameValue", [](RParamTipo& p, DatosDeCobro&) { p.ValorCuota = kAbril; }, 10000, {}},
-        Caso{"Arrears",
-             [](RParamTipo& p, DatosDeCobro&) {
-               p.DMora = 15;
-               p.Interes = 0.1;
-             },
-             10150,
-             {{ccRecxMora, 150}},
-             {"Interes  3/26|    150,00"}},
-        Caso{"NoRateNoArrears", [](RParamTipo& p, DatosDeCobro&) { p.DMora = 15; }, 10000, {}},
-        Caso{"Cancellation", [](RParamTipo& p, DatosDeCobro&) { p.TipoDto = dtAnulacion; }, 0,
-             {{ccDtoxAnulacion, 10000}}, {"Anulacion|-10.000,00"}},
-        // 11000 with the update, 165 of 15 days at 0.1 % on it, and 10 % of the 11165.
-        Caso{"DiscountOnTheUpdatedTotal",
-             [](RParamTipo& p, DatosDeCobro& d) {
-               p.ValorCuota = kAbril;
-               d.actual.Arancel[1] = 11000;
-               p.DMora = 15;
-               p.Interes = 0.1;
-               p.Descuento = 10;
-             },
-             10048.50,
-             {{ccRecxAct, 1000}, {ccRecxMora, 165}, {ccDescto, 1116.50}},
-             {"Rec.x Act.  3/26|  1.000,00", "Interes  3/26|    165,00", "Descuento  10,00%| -1.116,50"}},
-        Caso{"UncollectibleAmount",
-             [](RParamTipo& p, DatosDeCobro&) {
-               p.TipoDto = dtIncobrable;
-               p.ImDto = 500;
-             },
-             9500,
-             {{ccDtoxIncobrable, 500}},
-             {"Incobrable|   -500,00"}}),
+    testing::Values(Caso{"TheWholeFee", [](RParamTipo&, DatosDeCobro&) {}, 10000, {}},
+                    Caso{"OnTimeDiscount",
+                         [](RParamTipo&, DatosDeCobro& d) { d.codigo = "PD"; },
+                         9500,
+                         {{ccDtoxTerm, 500}},
+                         {"BONIF.|   -500,00"}},
+                    Caso{"LateDiscountRefused",
+                         [](RParamTipo& p, DatosDeCobro& d) {
+                           d.codigo = "PD";
+                           p.FVto = 20260310;
+                         },
+                         10000,
+                         {}},
+                    Caso{"LateDiscountGranted",
+                         [](RParamTipo& p, DatosDeCobro& d) {
+                           d.codigo = "PD";
+                           p.FVto = 20260310;
+                           d.descuentoFueraDeTermino = true;
+                         },
+                         9500,
+                         {{ccDtoxTerm, 500}},
+                         {"BONIF.|   -500,00"}},
+                    // 40 % of 10001 is 4000.40, three cents more than what is left.
+                    Caso{"BalancePaymentRoundsToTheBalance",
+                         [](RParamTipo& p, DatosDeCobro& d) {
+                           d.original.Arancel[1] = 10001;
+                           d.saldo = 4000.37;
+                           d.pagoSaldo = true;
+                           p.Porc_Pago = 40;
+                         },
+                         4000.37,
+                         {},
+                         {"Ajuste x Redondeo|     -0,03"}},
+                    Caso{"UpdateToALaterValue",
+                         [](RParamTipo& p, DatosDeCobro& d) {
+                           p.ValorCuota = kAbril;
+                           d.actual.Arancel[1] = 11000;
+                         },
+                         11000,
+                         {{ccRecxAct, 1000}},
+                         {"Rec.x Act.  3/26|  1.000,00"}},
+                    Caso{"UpdateOfHalfTheFee",
+                         [](RParamTipo& p, DatosDeCobro& d) {
+                           p.ValorCuota = kAbril;
+                           p.Porc_Pago = 50;
+                           d.actual.Arancel[1] = 11000;
+                         },
+                         5500,
+                         {{ccRecxAct, 500}},
+                         {"Rec.x Act.  3/26|    500,00"}},
+                    Caso{
+                        "UpdateToTheSameValue", [](RParamTipo& p, DatosDeCobro&) { p.ValorCuota = kAbril; }, 10000, {}},
+                    Caso{"Arrears",
+                         [](RParamTipo& p, DatosDeCobro&) {
+                           p.DMora = 15;
+                           p.Interes = 0.1;
+                         },
+                         10150,
+                         {{ccRecxMora, 150}},
+                         {"Interes  3/26|    150,00"}},
+                    Caso{"NoRateNoArrears", [](RParamTipo& p, DatosDeCobro&) { p.DMora = 15; }, 10000, {}},
+                    Caso{"Cancellation",
+                         [](RParamTipo& p, DatosDeCobro&) { p.TipoDto = dtAnulacion; },
+                         0,
+                         {{ccDtoxAnulacion, 10000}},
+                         {"Anulacion|-10.000,00"}},
+                    // 11000 with the update, 165 of 15 days at 0.1 % on it, and 10 % of the 11165.
+                    Caso{"DiscountOnTheUpdatedTotal",
+                         [](RParamTipo& p, DatosDeCobro& d) {
+                           p.ValorCuota = kAbril;
+                           d.actual.Arancel[1] = 11000;
+                           p.DMora = 15;
+                           p.Interes = 0.1;
+                           p.Descuento = 10;
+                         },
+                         10048.50,
+                         {{ccRecxAct, 1000}, {ccRecxMora, 165}, {ccDescto, 1116.50}},
+                         {"Rec.x Act.  3/26|  1.000,00", "Interes  3/26|    165,00", "Descuento  10,00%| -1.116,50"}},
+                    Caso{"UncollectibleAmount",
+                         [](RParamTipo& p, DatosDeCobro&) {
+                           p.TipoDto = dtIncobrable;
+                           p.ImDto = 500;
+                         },
+                         9500,
+                         {{ccDtoxIncobrable, 500}},
+                         {"Incobrable|   -500,00"}}),
     [](const testing::TestParamInfo<Caso>& caso) { return caso.param.nombre; });
 
 TEST(ImporteACobrar, APercentageOverTheBalanceChargesNothing) {

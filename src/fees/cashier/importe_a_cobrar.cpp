@@ -39,8 +39,7 @@ class Armado {
   }
 
   void Agrega(int codigo, double importe) {
-    cobro_.movimientos.push_back(
-        {.Fecha = datos_.hoy, .Codigo = codigo, .Cuota = param_.Cuota, .Importe = importe});
+    cobro_.movimientos.push_back({.Fecha = datos_.hoy, .Codigo = codigo, .Cuota = param_.Cuota, .Importe = importe});
   }
 
   std::string NombreConCuota(int codigo) const { return datos_.nombres[codigo] + " " + MCuota(param_.Cuota); }

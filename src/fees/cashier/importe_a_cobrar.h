@@ -16,14 +16,14 @@ enum TipoDeDescuento { dtNormal = 0, dtIncobrable = 1, dtAnulacion = 2 };
 
 // The cashier's form.
 struct RParamTipo {
-  CuotaTipo Cuota;   // the fee being paid
-  CuotaTipo ValorOrig;// the fee whose amounts are charged
-  CuotaTipo ValorCuota;// the fee whose value the payment is updated to
+  CuotaTipo Cuota;       // the fee being paid
+  CuotaTipo ValorOrig;   // the fee whose amounts are charged
+  CuotaTipo ValorCuota;  // the fee whose value the payment is updated to
   double Porc_Pago = kCuotaEntera;
-  Fecha FVto = 0;     // the due date
-  Fecha FActual = 0;  // the date the debt is updated to
-  int DMora = 0;      // days of arrears
-  double Interes = 0;  // daily, in percent
+  Fecha FVto = 0;        // the due date
+  Fecha FActual = 0;     // the date the debt is updated to
+  int DMora = 0;         // days of arrears
+  double Interes = 0;    // daily, in percent
   double Descuento = 0;  // in percent; it wins over ImDto
   double ImDto = 0;
   int TipoDto = dtNormal;
@@ -36,8 +36,8 @@ struct DatosDeCobro {
   Tarifa original;     // the names of the fee with the amounts of ValorOrig, for the student's level
   Tarifa actual;       // the same with the amounts of ValorCuota
   RBecaTipo becas;
-  RCodigoTipo nombres;  // of the movement codes
-  double saldo = 0;     // what the fee owes now
+  RCodigoTipo nombres;     // of the movement codes
+  double saldo = 0;        // what the fee owes now
   bool pagoSaldo = false;  // the payment settles what earlier partial payments left
   // The answer to whether a discount for paying on time is still granted after the due date.
   bool descuentoFueraDeTermino = false;

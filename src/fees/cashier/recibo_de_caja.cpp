@@ -85,9 +85,9 @@ std::vector<RCCTipo> Movimientos(const CuotaEnCaja& cuota, const Cobro& cobro, T
   RCCTipo& pagado = movimientos.emplace_back(base);
   pagado.Codigo = CodigoDePago(cuota);
   pagado.Importe = pago;
-  FirmaMovimientos(movimientos, cuota.alumno,
-                   {.NDebito = cuota.saldo.NDebito, .LPago = tipo == TipoPago::pgDocumento ? lpDocumento
-                                                                                          : confirmacion.LPago});
+  FirmaMovimientos(
+      movimientos, cuota.alumno,
+      {.NDebito = cuota.saldo.NDebito, .LPago = tipo == TipoPago::pgDocumento ? lpDocumento : confirmacion.LPago});
   return movimientos;
 }
 
