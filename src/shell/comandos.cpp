@@ -39,6 +39,7 @@
 #include "fees/billing/tablas_de_cuotas.h"
 #include "fees/cashier/caja.h"
 #include "fees/cashier/pago_de_cuotas.h"
+#include "fees/cashier/pagos_adelantados.h"
 #include "fees/reports/resumen_de_cuenta.h"
 #include "school/families/familias.h"
 #include "school/grades/grados.h"
@@ -100,6 +101,8 @@ constexpr Comando kComandos[] = {
     {151, ImprexLegajo},
     {152, ImpreAtraso},
     {161, Pagos},
+    {162, [] { PagosAdelantados(TipodePago::PagoAd_Normal); }},
+    {163, [] { PagosAdelantados(TipodePago::PagoAd_SAR); }},
     {1711, Resumen_Cuenta},
     {1721, AbmCaja},
     {1722, Libro_Caja},

@@ -2,6 +2,7 @@
 
 #include "fees/calc/saldo.h"
 #include "fees/calc/tarifario.h"
+#include "fees/cashier/cajas_de_vencimiento.h"
 #include "fees/cashier/graba_pago.h"
 #include "tables/avisos.h"
 #include "tables/browse/pedido_de_alumno.h"
@@ -49,8 +50,6 @@ int CodigoDePago(double porcentaje, double saldoRestante) {
 namespace {
 
 constexpr int kFilaDeTeclas = 18;
-constexpr int kFilaDeTotales = 15;
-constexpr int kLineasALaVista = 10;
 constexpr Rect kAviso{9, 15, 71, 19};
 
 struct ParametrosDePago {
@@ -61,17 +60,6 @@ struct ParametrosDePago {
   Fecha FPago = 0;
 };
 
-std::string ConCuota(int codigo, Cuota cuota) {
-  return RCodigo[codigo] + " " + MCuota(cuota) + Spc(21 - Largo(RCodigo[codigo]));
-}
-
-void Cajitas() {
-  WriteStr({1, 13}, " ╒══════════════╕  ╒══════════════╕  ╒══════════════╕  ╒══════════════╕"_cp);
-  WriteStr({1, 14}, " │  Vencto. 1   │  │  Vencto. 2   │  │  Vencto. 3   │  │  F. Término  │"_cp);
-  WriteStr({1, 15}, " │              │  │              │  │              │  │              │"_cp);
-  WriteStr({1, 16}, " ╘══════════════╛  ╘══════════════╛  ╘══════════════╛  ╘══════════════╛"_cp);
-}
-
 class PagoDeCuotas {
  public:
   PagoDeCuotas();
@@ -80,7 +68,6 @@ class PagoDeCuotas {
  private:
   void Cobra(const TAlumno& alumno);
   void Seleccionavenc(const TAlumno& alumno, const SaldoDeCuota& saldo);
-  void WriteTotal(int caja, Atributo atributo) const;
   bool ImPantalla(const TAlumno& alumno, const SaldoDeCuota& saldo, int caja);
   std::optional<AjustesDeAtraso> PideAjustes(int fila) const;
 
@@ -150,11 +137,6 @@ void PagoDeCuotas::Cobra(const TAlumno& alumno) {
   Seleccionavenc(alumno, saldo);
 }
 
-void PagoDeCuotas::WriteTotal(int caja, Atributo atributo) const {
-  const std::string texto = caja == kCajaDeAtraso ? "  ** ?? **  " : liquidada_.TxVenc[caja].STotal + " ";
-  WriteStr({18 * caja - 14, kFilaDeTotales}, texto, atributo);
-}
-
 void PagoDeCuotas::Seleccionavenc(const TAlumno& alumno, const SaldoDeCuota& saldo) {
   WriteStr({23, 11}, StrL(saldo.NDebito, 5), kBrillante);
   while (campoDeRecibo_.Edit() != CEnter) {
@@ -164,23 +146,7 @@ void PagoDeCuotas::Seleccionavenc(const TAlumno& alumno, const SaldoDeCuota& sal
                                  {.valor = param_.ValorOrig,
                                   .vencimientos = tarifario.Vencimientos(param_.Cuota),
                                   .porcentaje = param_.Porc_Pago});
-  const auto elegible = [&](int caja) { return caja == kCajaDeAtraso || liquidada_.TxVenc[caja].RTotal != 0; };
-  for (int caja = 1; caja <= kCajaDeAtraso; ++caja)
-    if (elegible(caja)) WriteTotal(caja, kBrillante);
-  int caja = 1;
-  WriteTotal(caja, kInverso);
-  while (true) {
-    const char tecla = EsperaUnaDe({CRight, CLeft, CEnter, CEsc});
-    if (tecla == CEsc) return;
-    if (tecla == CEnter) {
-      if (ImPantalla(alumno, saldo, caja)) return;
-      continue;
-    }
-    WriteTotal(caja, kBrillante);
-    do caja = (caja + (tecla == CRight ? 0 : kCajaDeAtraso - 2)) % kCajaDeAtraso + 1;
-    while (!elegible(caja));
-    WriteTotal(caja, kInverso);
-  }
+  if (const std::optional<int> caja = EligeVencimiento(liquidada_, true)) ImPantalla(alumno, saldo, *caja);
 }
 
 std::optional<AjustesDeAtraso> PagoDeCuotas::PideAjustes(int fila) const {
@@ -207,12 +173,7 @@ bool PagoDeCuotas::ImPantalla(const TAlumno& alumno, const SaldoDeCuota& saldo, 
   WriteStr({42, 14}, "│ Total ... "_cp);
   WriteStr({42, 15}, "┼"_cp);
   WriteStr({42, 16}, "│ Saldo ... "_cp);
-  int fila = 3;
-  for (const LineaDeCuota& linea : liquidada_.LiqVec) {
-    if (fila - 3 == kLineasALaVista) break;
-    WriteStr({1, fila++}, "   " + UsingS(linea.Concepto, 27) + UsingD(linea.Imp100, kAnchoDeLinea) + "  " +
-                              UsingS(linea.Beca, 15) + UsingD(linea.Importe, kAnchoDeLinea));
-  }
+  const int fila = MuestraLineas(liquidada_.LiqVec);
   const int filaExtra = std::min(fila + 1, 8);
   AjustesDeAtraso ajustes;
   if (caja == kCajaDeAtraso) ajustes = PideAjustes(filaExtra).value_or(AjustesDeAtraso{});

@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "fees/calc/calculo.h"
+#include "fees/cashier/cajas_de_vencimiento.h"
 #include "tables/fees/cuenta_corriente.h"
 
 namespace tizaro {
@@ -16,8 +17,6 @@ struct AjustesDeAtraso {
   double interes = 0;
   double descuento = 0;
 };
-
-inline constexpr int kCajaDeAtraso = 4;  // the box after the three due dates
 
 struct PagoAlVencimiento {
   std::vector<RCCTipo> movimientos;  // the surcharge or the adjustments, without the payment

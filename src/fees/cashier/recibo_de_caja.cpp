@@ -2,6 +2,7 @@
 
 #include "fees/billing/recibo.h"
 #include "fees/calc/tarifario.h"
+#include "fees/cashier/cajas_de_vencimiento.h"
 #include "fees/cashier/graba_pago.h"
 #include "tables/avisos.h"
 #include "tables/students/familias.h"
@@ -17,7 +18,6 @@
 namespace tizaro {
 namespace {
 
-constexpr int kLineasALaVista = 10;
 constexpr int kLargoDeObservacion = 50;
 
 // The confirmation window's record.
@@ -127,11 +127,6 @@ std::string Observacion(const CuotaEnCaja& cuota) {
   return observacion + LeyendaDeValor(param.Cuota, param.ValorOrig);
 }
 
-std::string LineaALaVista(const LineaDeCuota& linea) {
-  return "   " + UsingS(linea.Concepto, 27) + UsingD(linea.Imp100, kAnchoDeLinea) + "  " + UsingS(linea.Beca, 15) +
-         UsingD(linea.Importe, kAnchoDeLinea);
-}
-
 }  // namespace
 
 std::optional<Cobro> CalculaCobro(CuotaEnCaja& cuota) {
@@ -191,11 +186,7 @@ void ImPantalla(CuotaEnCaja& cuota) {
   Regla(2);
   Regla(13);
   WriteCStr({1, 15}, "                                 ~ESC~: Sale");
-  int fila = 3;
-  for (const LineaDeCuota& linea : cobro->liquidada.LiqVec) {
-    if (fila - 3 == kLineasALaVista) break;
-    WriteStr({1, fila++}, LineaALaVista(linea));
-  }
+  MuestraLineas(cobro->liquidada.LiqVec);
   std::string leyenda = LeyendaDePagoParcial(param.Porc_Pago);
   if (!leyenda.empty()) leyenda = "   " + leyenda + (cuota.pagoSaldo ? " - SALDO." : ".");
   WriteStr({1, 12}, leyenda + LeyendaDeValor(param.Cuota, param.ValorOrig));
