@@ -38,6 +38,7 @@
 #include "fees/billing/recibos_de_alumno.h"
 #include "fees/billing/tablas_de_cuotas.h"
 #include "fees/cashier/caja.h"
+#include "fees/cashier/libro_de_pagos.h"
 #include "fees/cashier/pago_de_cuotas.h"
 #include "fees/cashier/pagos_adelantados.h"
 #include "fees/reports/resumen_de_cuenta.h"
@@ -104,8 +105,10 @@ constexpr Comando kComandos[] = {
     {162, [] { PagosAdelantados(TipodePago::PagoAd_Normal); }},
     {163, [] { PagosAdelantados(TipodePago::PagoAd_SAR); }},
     {1711, Resumen_Cuenta},
+    {1719, Lista_Pagos},
     {1721, AbmCaja},
     {1722, Libro_Caja},
+    {1723, Libro_Pagos},
     {1724, Libro_Egresos},
     {1732, Asientos},
     {1733, Libro_IVA3118},
