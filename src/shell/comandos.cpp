@@ -39,6 +39,7 @@
 #include "fees/billing/tablas_de_cuotas.h"
 #include "fees/cashier/caja.h"
 #include "fees/cashier/libro_de_pagos.h"
+#include "fees/cashier/movimientos.h"
 #include "fees/cashier/pago_de_cuotas.h"
 #include "fees/cashier/pagos_adelantados.h"
 #include "fees/reports/resumen_de_cuenta.h"
@@ -93,6 +94,7 @@ constexpr Comando kComandos[] = {
     {1423, AutoCopia},
     {1424, AmTexto},
     {143, Liquidacion},
+    {146, BorraMov},
     {1441, [] { ImpresionxFlia(TipoDeImpresion::Recibos); }},
     {1442, [] { ImpresionxNivel(TipoDeImpresion::Recibos); }},
     {1443, [] { ImpresionxFlia(TipoDeImpresion::Listado); }},

@@ -170,7 +170,7 @@ void Lista_Pagos() {
       .titulo = "LISTADO DE PAGOS X FLIA.  --  ",
       .enBlanco = Spc(8),
       .rango = " Nro. Familia: " + StrL(familia, 4) + "   --   " + Rango(desde, hasta),
-      .columnas = " Fecha    Niv/Leg.  Apellido y Nombre            Recibo      Cod./Cta.  Importe  Total x Día ",
+      .columnas = " Fecha    Niv/Leg.  Apellido y Nombre            Recibo      Cod./Cta.  Importe  Total x Día "_cp,
       .porDia = false,
       .blancosDelTotal = 68};
   Imprime(libro, [&](const auto& cada) {
