@@ -38,6 +38,7 @@
 #include "fees/billing/recibos_de_alumno.h"
 #include "fees/billing/tablas_de_cuotas.h"
 #include "fees/cashier/caja.h"
+#include "fees/cashier/debitos_sar.h"
 #include "fees/cashier/libro_de_pagos.h"
 #include "fees/cashier/movimientos.h"
 #include "fees/cashier/pago_de_cuotas.h"
@@ -106,6 +107,7 @@ constexpr Comando kComandos[] = {
     {161, Pagos},
     {162, [] { PagosAdelantados(TipodePago::PagoAd_Normal); }},
     {163, [] { PagosAdelantados(TipodePago::PagoAd_SAR); }},
+    {164, Deb_Auto_SAR},
     {1711, Resumen_Cuenta},
     {1719, Lista_Pagos},
     {1721, AbmCaja},
