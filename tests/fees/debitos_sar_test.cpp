@@ -44,7 +44,7 @@ TEST_F(DebitosSAR, EachPaymentGetsItsCharge) {
   escuela.Movimiento(kCarla, ccParcial, kMarzo, 4000);
   // Dario is no longer in the school this year.
   escuela.Movimiento(kDario, ccParcial, kMarzo, 10000);
-  escuela.Cambia(kDario, [](TAlumno& dario) { dario.CLInfo.erase(Ciclo_Actual); });
+  escuela.Cambia(kDario, [](TAlumno& dario) { dario.Info().Nivel = 0; });
   Corre();
 
   const std::vector<RCCTipo> ana = escuela.Movimientos(kAna);
