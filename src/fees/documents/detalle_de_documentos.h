@@ -1,0 +1,25 @@
+// The screen on which the office works out a family's series of payment documents: the rate, the amount per
+// document and the days they fall on, then the dates and amounts themselves, which may be typed over.
+#pragma once
+
+#include <vector>
+
+#include "fees/documents/cronograma.h"
+
+namespace tizaro {
+
+struct TCalcDocsRec {
+  double Neto = 0;  // the debt to document
+  double IntDiario = 0;
+  double Intereses = 0;
+  double Total = 0;
+  FechaTipo Fecha = 0;  // of the first document; today when none
+  int CantDocs = 0;
+  std::vector<TImpDoc> Docs;
+};
+
+// True when the user accepts a series with F2: then the record holds its documents as they stand, with their count,
+// their sum and its interest over the debt. ESC leaves the record as it was.
+bool CalculaDocs(TCalcDocsRec& registro);
+
+}  // namespace tizaro
