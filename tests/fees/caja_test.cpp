@@ -224,3 +224,33 @@ TEST_F(Caja, TwoDesksLeftWithTheSameNumberGetTwo) {
 
 }  // namespace
 }  // namespace tizaro
+
+namespace tizaro {
+namespace {
+
+// Family 1 owes Ana's March and 60 % of Beto's.
+TEST_F(Caja, AFamilysFeesOneAfterAnother) {
+  escuela.Debita(kBeto, kMarzo, 10000);
+  escuela.Movimiento(kBeto, ccParcial, kMarzo, 4000);
+  Puesto puesto(escuela);
+  puesto.Menu(152).Tecla(CF7).Escribe("1\r").Tecla(CSave).Tecla(CEnter);
+  EXPECT_THAT(puesto.Pantalla(), HasSubstr("Restan 2 cuotas a imprimir."));
+  EXPECT_THAT(puesto.Pantalla(), HasSubstr("ALVAREZ ANA"));
+  puesto.Tecla(CF8).Tecla(CSave);
+  EXPECT_THAT(puesto.Pantalla(), HasSubstr("Restan 1 cuotas a imprimir."));
+  EXPECT_THAT(puesto.Pantalla(), HasSubstr("ALVAREZ BETO"));
+  puesto.Tecla(CF8).Tecla(CSave);
+  ASSERT_THAT(Pagos(), SizeIs(1));
+  EXPECT_EQ(Pagos()[0].Importe, 10000);
+  EXPECT_EQ(Pagos()[0].RecNro, 1);
+  const std::vector<RCCTipo> beto = escuela.Movimientos(kBeto);
+  ASSERT_THAT(beto, SizeIs(3));
+  EXPECT_EQ(beto[2].Codigo, ccSaldo);
+  EXPECT_EQ(beto[2].Importe, 6000);
+  EXPECT_EQ(beto[2].RecNro, 2);
+  EXPECT_THAT(puesto.Trabajos(), SizeIs(2));
+  EXPECT_THAT(puesto.Pantalla(), Not(HasSubstr("Restan")));
+}
+
+}  // namespace
+}  // namespace tizaro

@@ -2,12 +2,14 @@
 
 #include "fees/calc/tarifario.h"
 #include "fees/cashier/recibo_de_caja.h"
+#include "fees/documents/deuda_de_familia.h"
 #include "tables/avisos.h"
 #include "tables/browse/pedido_de_alumno.h"
 #include "tables/students/alumnos.h"
 #include "ui/forms/form.h"
 #include "ui/impresion/impresion.h"
 #include "ui/mensajes.h"
+#include "ui/teclas.h"
 #include "util/config.h"
 #include "util/contador.h"
 #include "util/fechas.h"
@@ -45,10 +47,14 @@ class Caja {
 
  private:
   void ArmaForm();
+  void NuevoPago();
   void Limpia();
-  std::optional<TAlumno> PidoClave();
-  // Answers the key that sends the cashier back to the student entry, or ESC.
-  char Principal(const TAlumno& alumno);
+  bool PidoClave();
+  // The next fee of the family's batch whose student is still there; nothing after the last one.
+  std::optional<TAlumno> CargaLote();
+  std::optional<TAlumno> IniciaLote();
+  // Until the fee on the form is dealt with, or the user leaves it.
+  void Principal();
   // False when the fee on the form cannot be charged as it stands.
   bool CheqSaldo(const TAlumno& alumno);
   void CompletaVencimiento();
@@ -70,6 +76,8 @@ class Caja {
   std::optional<Cuota> cuotaCopiada_;  // the fee last copied into the two value fees
   VencimientoTipo vencimientos_;       // of the value fee last checked
   int propuesto_ = 0;
+  std::optional<TAlumno> alumno_;
+  TPagoCtaCol lote_;  // the family's fees still to collect, the one on the form first
 
   Form form_;
   Field* cuota_ = nullptr;
@@ -87,7 +95,7 @@ Caja::Caja()
                .marca = Punto{59, 2},
                .nombre = Punto{21, 6},
                .filaDeAyuda = kFilaDeTeclas,
-               .ayuda = "  ~F6~: Cambia Clave de Entrada                     ~ESC~: Sale ",
+               .ayuda = "  ~F6~: Cambia Clave de Entrada  ~F7~: Selecciona Cuotas x Flia  ~ESC~: Sale ",
                .porLegajo = true}) {
   WriteStr({2, 6}, " Apellido y Nom. : ");
   Regla(7);
@@ -112,7 +120,7 @@ void Caja::ArmaForm() {
 }
 
 // A new payment: everything but today's date and the counter's next receipt.
-void Caja::Limpia() {
+void Caja::NuevoPago() {
   const Cuota primera = Cuota::DelCiclo(0, Ciclo_Actual);
   param_ = {.Cuota = primera, .ValorOrig = primera, .ValorCuota = primera, .FActual = GetFecha()};
   IntentaConArchivos([&] { propuesto_ = kContadorDeRecibos.Propuesto(); });
@@ -122,45 +130,91 @@ void Caja::Limpia() {
   pagoSaldo_ = false;
   cuotaCopiada_.reset();
   vencimientos_ = {};
+}
+
+void Caja::Limpia() {
+  NuevoPago();
+  lote_ = {};
+  BorraFila(8);
   form_.Show();
 }
 
-std::optional<TAlumno> Caja::PidoClave() {
+bool Caja::PidoClave() {
   Limpia();
-  std::optional<TAlumno> alumno = pedido_.Pide();
+  alumno_ = pedido_.Pide();
   BorraFila(kFilaDeTeclas);
   WriteCStr({1, kFilaDeTeclas}, kTeclasDeLaForma);
-  return alumno;
+  return alumno_.has_value();
+}
+
+std::optional<TAlumno> Caja::IniciaLote() {
+  TPagoCtaCol cuotas;
+  if (!DeudaxFamilia(cuotas)) return std::nullopt;
+  lote_ = std::move(cuotas);
+  return CargaLote();
+}
+
+// The fee comes onto the form as if its first fields had been typed, so that they are checked as usual.
+std::optional<TAlumno> Caja::CargaLote() {
+  constexpr int kCamposAceptados = 6;
+  std::vector<TPagoCtaRec>& cuotas = lote_.Cuotas;
+  for (; !cuotas.empty(); cuotas.erase(cuotas.begin())) {
+    const TPagoCtaRec& cuota = cuotas.front();
+    std::optional<TAlumno> alumno = Alumno.Busca(cuota.Doc);
+    if (!alumno) {
+      Beep();
+      continue;
+    }
+    NuevoPago();
+    param_.Cuota = cuota.Cuota;
+    param_.Porc_Pago = cuota.Porc_Pago;
+    pagoSaldo_ = FRd(cuota.Porc_Pago, 5) != kCuotaEntera;
+    pagoSaldoCuota_ = cuota.Cuota;
+    pagoSaldoPorc_ = FRd(cuota.Porc_Pago, kDecimalesDePorcentaje);
+    param_.Interes = lote_.RParam.IntDiario;
+    param_.FActual = lote_.RParam.AFecha;
+    WriteStr({2, 8}, " Proceso de Impresión en Lote: Restan "_cp + StrL(static_cast<int64_t>(cuotas.size())) +
+                         " cuotas a imprimir.");
+    PutChar(std::string(kCamposAceptados, CEnter));
+    return alumno;
+  }
+  return std::nullopt;
 }
 
 void Caja::Atiende() {
-  while (const std::optional<TAlumno> alumno = PidoClave()) {
-    if (Principal(*alumno) == CEsc) continue;
-  }
+  pedido_.AlPulsar(CF7, [this] { return IniciaLote(); });
+  while (PidoClave()) Principal();
 }
 
-char Caja::Principal(const TAlumno& alumno) {
-  form_.PostEdit = [&](Field& campo, char& tecla) { AlDejar(campo, tecla, alumno); };
+void Caja::Principal() {
+  form_.PostEdit = [this](Field& campo, char& tecla) { AlDejar(campo, tecla, *alumno_); };
   while (true) {
     form_.Show();
     cheqCC_ = true;
     const char tecla = form_.Edit();
-    if (tecla == CEsc) return tecla;
+    if (tecla == CEsc) return;
     if (const std::optional<TipoPago> tipo = TipoDeTecla(tecla)) {
       const Impresion impresion = ResetImpre(Dispositivo::Lpt1);
-      if (!impresion) return tecla;
+      if (!impresion) return;
       CompletaVencimiento();
-      if (!CheqSaldo(alumno)) {
-        if (param_.Porc_Pago == 0) return tecla;
+      if (!CheqSaldo(*alumno_)) {
+        if (param_.Porc_Pago == 0) return;
         continue;
       }
-      CuotaEnCaja cuota = Cuota_(alumno);
-      if (ImRecibo(cuota, *tipo)) return tecla;
+      CuotaEnCaja cuota = Cuota_(*alumno_);
+      if (ImRecibo(cuota, *tipo)) {
+        if (lote_.Cuotas.size() <= 1) return;
+        lote_.Cuotas.erase(lote_.Cuotas.begin());
+        alumno_ = CargaLote();
+        if (!alumno_) return;
+        pedido_.Muestra(*alumno_);
+        continue;
+      }
       cheqCC_ = false;
     } else if (tecla == CBusca) {
       CompletaVencimiento();
-      if (CheqSaldo(alumno)) {
-        CuotaEnCaja cuota = Cuota_(alumno);
+      if (CheqSaldo(*alumno_)) {
+        CuotaEnCaja cuota = Cuota_(*alumno_);
         ImPantalla(cuota);
       }
       cheqCC_ = false;
