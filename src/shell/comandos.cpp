@@ -44,6 +44,7 @@
 #include "fees/cashier/pago_de_cuotas.h"
 #include "fees/cashier/pagos_adelantados.h"
 #include "fees/documents/deuda_de_familia.h"
+#include "fees/documents/ingreso_de_documentos.h"
 #include "fees/reports/resumen_de_cuenta.h"
 #include "school/families/familias.h"
 #include "school/grades/grados.h"
@@ -84,6 +85,7 @@ constexpr Comando kComandos[] = {
     {1253, AsignaLeg},
     {135, AbmProme},
     {1371, CalcDocumentos},
+    {1372, IngresaDocs},
     {1411, AbmGrado},
     {1412, AmCodigo},
     {1413, AmMateria},

@@ -52,19 +52,11 @@ void Detalle::ArmaForm() {
   form_.Add<FReal>({2, 2}, " Interés Diario : "_cp, intDiario_, 7, 4);
   form_.Add<FImporte>({30, 2}, "Imp.x Documento : ", impxDoc_, 12, 2);
   dias_ = &form_.Add<FRango>({2, 3}, " Vence los días : "_cp, venceDias_, 30).Entre(0, 31).SoloNumeros();
-  for (int k = 0; k < MaxDocs; ++k) {
-    const int enPagina = k % kPorPagina;
-    const int columna = enPagina / kPorColumna;
-    const int fila = 10 + enPagina % kPorColumna;
-    form_.AddPag(k / kPorPagina + 1);
-    form_.Add<FDate>({20 * columna + 1, fila}, columna == 0 ? " " : "│"_cp, pares_[k].Fecha);
-    form_.Add<FImporte>({20 * columna + 8, fila}, "", pares_[k].Importe, 12, 2);
-  }
+  AgregaDocumentos(form_, pares_);
   form_.InitPagina = [this](int) {
     Regla(4);
     MuestraTotales();
-    for (const int fila : {7, 9, 15}) Regla(fila);
-    WriteStr({1, 8}, " Fecha    Importe  │ Fecha    Importe  │ Fecha    Importe"_cp, kInverso);
+    DibujaCabeceraDeDocumentos(kInverso);
     WriteStr({1, 16}, "   F2: Acepta      F9: Recalcula        ESC: Sale", kInverso);
   };
   form_.PostEdit = [this](Field& campo, char& tecla) {
@@ -117,6 +109,22 @@ void Detalle::Devuelve(TCalcDocsRec& registro) const {
 }
 
 }  // namespace
+
+void AgregaDocumentos(Form& form, std::vector<TImpDoc>& pares) {
+  for (int k = 0; k < static_cast<int>(pares.size()); ++k) {
+    const int enPagina = k % kPorPagina;
+    const int columna = enPagina / kPorColumna;
+    const int fila = 10 + enPagina % kPorColumna;
+    form.AddPag(k / kPorPagina + 1);
+    form.Add<FDate>({20 * columna + 1, fila}, columna == 0 ? " " : "│"_cp, pares[k].Fecha);
+    form.Add<FImporte>({20 * columna + 8, fila}, "", pares[k].Importe, 12, 2);
+  }
+}
+
+void DibujaCabeceraDeDocumentos(Atributo atributo) {
+  for (const int fila : {7, 9, 15}) Regla(fila);
+  WriteStr({1, 8}, " Fecha    Importe  │ Fecha    Importe  │ Fecha    Importe"_cp, atributo);
+}
 
 bool CalculaDocs(TCalcDocsRec& registro) {
   const Ventana ventana({13, 5, 74, 23}, " Detalle de Documentos ", kInverso, kMarco);

@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "fees/documents/cronograma.h"
+#include "platform/imagen.h"
 
 namespace tizaro {
 
@@ -17,6 +18,13 @@ struct TCalcDocsRec {
   int CantDocs = 0;
   std::vector<TImpDoc> Docs;
 };
+
+class Form;
+
+// The 100 date and amount pairs of a document screen: 15 to a page, in three columns of five rows from row 10.
+void AgregaDocumentos(Form& form, std::vector<TImpDoc>& pares);
+// Their heading, in rows 7 to 9 and 15.
+void DibujaCabeceraDeDocumentos(Atributo atributo);
 
 // True when the user accepts a series with F2: then the record holds its documents as they stand, with their count,
 // their sum and its interest over the debt. ESC leaves the record as it was.
