@@ -45,6 +45,7 @@
 #include "fees/cashier/pagos_adelantados.h"
 #include "fees/documents/deuda_de_familia.h"
 #include "fees/documents/ingreso_de_documentos.h"
+#include "fees/documents/pago_de_documentos.h"
 #include "fees/reports/resumen_de_cuenta.h"
 #include "school/families/familias.h"
 #include "school/grades/grados.h"
@@ -108,6 +109,7 @@ constexpr Comando kComandos[] = {
     {147, Confi_Inscri},
     {151, ImprexLegajo},
     {152, ImpreAtraso},
+    {154, PagoFliaCC},
     {161, Pagos},
     {162, [] { PagosAdelantados(TipodePago::PagoAd_Normal); }},
     {163, [] { PagosAdelantados(TipodePago::PagoAd_SAR); }},

@@ -18,7 +18,7 @@ std::string QuienEs(const RFliaTipo& familia) {
 
 }  // namespace
 
-bool FamiliaBloqueada::Valida(int numero, Punto lugar) {
+bool FamiliaBloqueada::Valida(int numero, Punto lugar, int largo) {
   cambio_ = false;
   if (familia_ && familia_->Numero == numero) return true;
   std::optional<RFliaTipo> familia = Flia.Busca(numero);
@@ -26,7 +26,7 @@ bool FamiliaBloqueada::Valida(int numero, Punto lugar) {
     WriteStr(lugar, UsingS("No existe ficha de esta Familia !", kLargoDeDescripcion));
     return false;
   }
-  WriteStr(lugar, UsingS(QuienEs(*familia), kLargoDeDescripcion));
+  WriteStr(lugar, UsingS(Corta(QuienEs(*familia), largo), kLargoDeDescripcion));
   Candado candado = Flia.LockReg(*familia);
   MarcaBloqueo(!candado);
   if (!candado) {

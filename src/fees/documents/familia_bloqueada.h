@@ -13,8 +13,8 @@ namespace tizaro {
 class FamiliaBloqueada {
  public:
   // For the family field's check: writes who the family is at `lugar`, and the " ** " of a family held elsewhere.
-  // The family already held is taken again without asking for its lock.
-  bool Valida(int numero, Punto lugar);
+  // The family already held is taken again without asking for its lock. The name is cut to `largo`.
+  bool Valida(int numero, Punto lugar, int largo = 50);
   // Whether this check took a family other than the one held before.
   bool Cambio() const { return cambio_; }
   const std::optional<RFliaTipo>& Familia() const { return familia_; }
