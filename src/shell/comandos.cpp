@@ -45,6 +45,7 @@
 #include "fees/cashier/pagos_adelantados.h"
 #include "fees/documents/deuda_de_familia.h"
 #include "fees/documents/ingreso_de_documentos.h"
+#include "fees/documents/lista_de_documentos.h"
 #include "fees/documents/pago_de_documentos.h"
 #include "fees/reports/resumen_de_cuenta.h"
 #include "school/families/familias.h"
@@ -87,6 +88,7 @@ constexpr Comando kComandos[] = {
     {135, AbmProme},
     {1371, CalcDocumentos},
     {1372, IngresaDocs},
+    {1373, ListaDocs},
     {1411, AbmGrado},
     {1412, AmCodigo},
     {1413, AmMateria},
