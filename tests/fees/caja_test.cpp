@@ -3,6 +3,7 @@
 #include <gmock/gmock.h>
 
 #include "support/puesto.h"
+#include "tables/students/alumnos.h"
 #include "tables/students/familias.h"
 #include "util/contador.h"
 #include "util/parametros.h"
@@ -250,6 +251,19 @@ TEST_F(Caja, AFamilysFeesOneAfterAnother) {
   EXPECT_EQ(beto[2].RecNro, 2);
   EXPECT_THAT(puesto.Trabajos(), SizeIs(2));
   EXPECT_THAT(puesto.Pantalla(), Not(HasSubstr("Restan")));
+}
+
+// The family's first fee is of a student since deleted: it is passed over, and Ana's comes up.
+TEST_F(Caja, ABatchPassesOverAStudentWhoIsGone) {
+  constexpr DocTipo kIdo{kDocDni, 40'000'001};
+  escuela.Inscribe(kIdo, "ALVAREZ IDO", 1, 201, 30);
+  escuela.Debita(kIdo, kMarzo, 10000);
+  ASSERT_TRUE(Alumno.Borra(Alumno.Busca(kIdo).value()));
+  Puesto puesto(escuela);
+  puesto.Menu(152).Tecla(CF7).Escribe("1\r").Tecla(CSave).Tecla(CEnter);
+  EXPECT_THAT(puesto.Pantalla(), HasSubstr("Restan 1 cuotas a imprimir."));
+  EXPECT_THAT(puesto.Pantalla(), HasSubstr("ALVAREZ ANA"));
+  EXPECT_GE(puesto.Beeps(), 1);
 }
 
 }  // namespace

@@ -23,7 +23,7 @@ class IngresoDeDocumentos : public testing::Test {
   // Family 1, issued today, from number 500: 10 April 100, 10 May 200, an empty pair, 10 June 300.
   static void Escribe(Puesto& puesto, bool imprime) {
     puesto.Menu(1372).Escribe("1\r\r").Escribe(imprime ? "\r" : " \r").Tecla(CClear);
-    puesto.Escribe("500\r100426\r100\r100526\r200\r\r\r100626\r300").Tecla(CSave);
+    puesto.Escribe("500\r100426\r1234.5\r100526\r200\r\r\r100626\r300").Tecla(CSave);
   }
 
   Escuela escuela;
@@ -36,7 +36,7 @@ TEST_F(IngresoDeDocumentos, AnEmptyPairTakesNoNumber) {
   ASSERT_THAT(filas, SizeIs(3));
   EXPECT_EQ(filas[0].COMPNRO, 500);
   EXPECT_EQ(filas[0].FACREDITACION, 20260410);
-  EXPECT_EQ(filas[0].IMPORTE, 100);
+  EXPECT_EQ(filas[0].IMPORTE, 1234.5);
   EXPECT_EQ(filas[1].COMPNRO, 501);
   EXPECT_EQ(filas[2].COMPNRO, 502);
   EXPECT_EQ(filas[2].FACREDITACION, 20260610);
@@ -71,6 +71,7 @@ TEST_F(IngresoDeDocumentos, EachDocumentIsPrintedWhenItsFormIsIn) {
   EXPECT_THAT(lineas, Contains(HasSubstr("Nº:    502                10    Junio          2026")));
   EXPECT_THAT(lineas, Not(Contains(HasSubstr("Nº:    501"))));
   EXPECT_THAT(lineas, Contains("\n           EL DIA 10 DE Abril DE 2026"));
+  EXPECT_THAT(lineas, Contains("\n" + std::string(60, ' ') + "\x0E" + "1.234,50"));
   EXPECT_THAT(lineas, Contains("                 ALVAREZ JUAN"));
   EXPECT_THAT(Filas(), SizeIs(3));
 }

@@ -80,6 +80,7 @@ void Detalle::MuestraTotales() const {
 void Detalle::Calcula(bool recalcula) {
   const DiasDeVencimiento dias = Dias(venceDias_);
   if (dias.empty()) return;
+  intDiario_ = FRd(intDiario_, 4);
   const CondicionesDeDocumentos condiciones{
       .neto = neto_, .primera = primera_, .intDiario = intDiario_, .impxDoc = impxDoc_};
   const std::optional<std::vector<TImpDoc>> docs =

@@ -20,6 +20,7 @@ namespace tizaro {
 namespace {
 
 constexpr int kLargoDeFirmante = 30;
+constexpr int kAnchoDeImporte = 20;
 // Where the documents are signed, as their forms say.
 constexpr const char* kLugarDeEmision = "PUERTO ALMENA";
 
@@ -96,7 +97,8 @@ void ImprimeDocumento(const Documento& documento, const Firmante& firmante) {
   const int decimales = RConfig.Decimales;
   Println(CondOff + PicaOn + Spc(31) + "Nº: "_cp + StrL(documento.numero, 6) + Spc(16) + StrL(fecha.dia, 2) + "    " +
           UsingS(mes, 9) + "      " + StrL(fecha.anio, 4));
-  Println(LF + Spc(60) + ExpLine + LTrim(Using(documento.doc.Importe, 1, decimales)));
+  // Wide enough for any amount to keep its thousands points.
+  Println(LF + Spc(60) + ExpLine + LTrim(Using(documento.doc.Importe, kAnchoDeImporte, decimales)));
   Println(LF);
   Println(Spc(11) + kLugarDeEmision);
   Println(LF + Spc(11) + "EL DIA " + StrL(fecha.dia) + " DE " + mes + " DE " + StrL(fecha.anio, 4));
