@@ -82,7 +82,11 @@ void PagoAdelantado::Atiende() {
     WriteCStr({1, kFilaDeTeclas}, "                               ~ESC~: Sale");
     if (form_.Edit() == CEsc) return;
     param_.Porc_Pago = FRd(param_.Porc_Pago, 4);
-    if (const std::optional<TAlumno> alumno = pedido_.Pide()) Cobra(*alumno);
+    if (const std::optional<TAlumno> alumno = pedido_.Pide()) {
+      BorraFila(kFilaDeTeclas);
+      WriteCStr({1, kFilaDeTeclas}, "                               ~ESC~: Sale                       ");
+      Cobra(*alumno);
+    }
   }
 }
 

@@ -21,6 +21,7 @@ namespace {
 
 constexpr int kLargoDeFirmante = 30;
 constexpr int kAnchoDeImporte = 20;
+constexpr int kLargoDeDescripcion = 34;  // of the family, to the window's edge
 // Where the documents are signed, as their forms say.
 constexpr const char* kLugarDeEmision = "PUERTO ALMENA";
 
@@ -164,6 +165,7 @@ void Ingreso::Vacia() {
   registro_.ImpreDocs = 'X';
   registro_.DesdeNro = 0;
   std::ranges::fill(registro_.Docs, TImpDoc{});
+  WriteStr({27, 2}, Spc(kLargoDeDescripcion));
   propuesto_ = false;
   form_.SetPagina(1);
   form_.Show();
