@@ -94,8 +94,12 @@ TEST_F(Alumnos, TheKeysFindByNameAndByLevelAndNumber) {
 
 TEST_F(Alumnos, ANewStudentKeyedByLevelAndNumberTakesTheDocumentOfItsFirstPage) {
   Puesto puesto(escuela);
-  puesto.Menu(121).Tecla(CBusca, 2).Escribe("1\r30\r").Escribe("PAZ LEO").Escribe(kAlNumeroDeDocumento);
-  puesto.Escribe("48000007").Tecla(CSave);  // Beto's
+  puesto.Menu(121).Tecla(CBusca, 2).Escribe("1\r30\r").Escribe("PAZ LEO").Tecla(CSave);
+  // Without a document it could never be asked for by one.
+  EXPECT_THAT(puesto.Pantalla(), HasSubstr("Ingrese el número de Documento del alumno."));
+  EXPECT_EQ(Alumno.Cant(), 4);
+  EXPECT_FALSE(AlumCl.Por(AlumClNivLeg).Busca(kAnioDePrueba, 1, 30));
+  puesto.Tecla(CEsc).Escribe(kAlNumeroDeDocumento).Escribe("48000007").Tecla(CSave);  // Beto's
   EXPECT_THAT(puesto.Pantalla(), HasSubstr("Imposible de Grabar !!!!!"));
   EXPECT_EQ(Alumno.Busca(kBeto)->Nombre, "ALVAREZ BETO");
   puesto.Tecla(CEsc).Escribe(kAlNumeroDeDocumento).Escribe("48000008").Tecla(CSave);
