@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "academic/lists/listas.h"
 #include "accounting/masters/bancos.h"
 #include "accounting/masters/conceptos.h"
 #include "accounting/masters/cuentas.h"
@@ -47,8 +48,13 @@ constexpr Comando kComandos[] = {
     {114, CambiaClave},
     {121, AbmAlumno},
     {122, AutoGrado},
+    {1231, [] { ListaAlumnos1(AlumnoNombre); }},
+    {1232, [] { ListaAlumnos1(AlumnoFlia); }},
     {131, AbmFlia},
+    {132, ListaFlia},
+    {134, ListaMadres},
     {1251, CopiaGrado},
+    {1252, ListaAlumnos3},
     {1253, AsignaLeg},
     {1411, AbmGrado},
     {1412, AmCodigo},
