@@ -53,6 +53,7 @@ constexpr Comando kComandos[] = {
     {131, AbmFlia},
     {132, ListaFlia},
     {134, ListaMadres},
+    {1241, Etiq_Alumno},
     {1251, CopiaGrado},
     {1252, ListaAlumnos3},
     {1253, AsignaLeg},

@@ -15,4 +15,7 @@ void ListaFlia();
 // The mothers by name, with their family numbers.
 void ListaMadres();
 
+// Labels of the attending students of a level and a range of grades.
+void Etiq_Alumno();
+
 }  // namespace tizaro
