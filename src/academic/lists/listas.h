@@ -1,6 +1,9 @@
 // The printed lists and labels of students and families.
 #pragma once
 
+#include <string>
+#include <string_view>
+
 #include "tables/students/alumnos.h"
 
 namespace tizaro {
@@ -14,6 +17,18 @@ void ListaAlumnos3();
 void ListaFlia();
 // The mothers by name, with their family numbers.
 void ListaMadres();
+
+// The birthdays of a day-and-month range, of the students of a level and of their parents.
+void ListaCumpleanos();
+// Whether a birthday falls in the range; the year plays no part.
+bool Cumple(Fecha nacimiento, Fecha desde, Fecha hasta);
+// A month and day, MMDD, as DD/MM.
+std::string MCumple(int mesYDia);
+
+// The official register of a level's enrolment.
+void Registro_Alumnos();
+// " " for no country, "A" for Argentina, "E" for any other.
+std::string Nacionalidad(std::string_view pais);
 
 // Labels of the attending students of a level and a range of grades.
 void Etiq_Alumno();
