@@ -52,6 +52,7 @@ constexpr Comando kComandos[] = {
     {1232, [] { ListaAlumnos1(AlumnoFlia); }},
     {131, AbmFlia},
     {132, ListaFlia},
+    {133, Lista_Familias},
     {134, ListaMadres},
     {1235, ListaCumpleanos},
     {1241, Etiq_Alumno},

@@ -22,6 +22,7 @@ TEST(Registro, TheRegisterCountsLegajosNotHeldSharedStudentsAndLeavings) {
   escuela.Inscribe({kDocDni, 50'000'005}, "SOSA SOL", 2, 402, 5);
   escuela.Inscribe({kDocDni, 50'000'006}, "TAPIA TOMAS", 3, 401, 6);
   escuela.Inscribe({kDocDni, 50'000'010}, "VERA VILMA", 3, 405, 0);    // shared with the Polimodal
+  escuela.Cambia({kDocDni, 50'000'010}, [](TAlumno& vilma) { vilma.FEgreso = 20260310; });  // not counted as left
   escuela.Inscribe({kDocDni, 50'000'011}, "VIDAL VICTOR", 3, 401, 0);  // no legajo, and not shared: left out
 
   Puesto puesto(escuela);
@@ -33,7 +34,7 @@ TEST(Registro, TheRegisterCountsLegajosNotHeldSharedStudentsAndLeavings) {
                                 std::string(8, ' ') + "|F| |401    |05 03|_________|ALVAREZ JUAN                  | |" +
                                 std::string(20, ' ') + "|MITRE 1                   |    |_______________|",
                             "|    |02 03 20|" + std::string(35, ' ') + "|VERA VILMA                    | 50.000.010|" +
-                                std::string(8, ' ') + "|F| |405    |     |         |DIAZ JUAN                     | |" +
+                                std::string(8, ' ') + "|F| |405    |10 03|_________|DIAZ JUAN                     | |" +
                                 std::string(20, ' ') + "|MITRE 3                   |    |MAT.COMP.POLIM.|",
                             "\x1bP\x12\f╒" + doble53 + "╕",
                             "│            Resumen de Alumnos Inscriptos            │",

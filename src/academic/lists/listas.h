@@ -30,6 +30,11 @@ void Registro_Alumnos();
 // " " for no country, "A" for Argentina, "E" for any other.
 std::string Nacionalidad(std::string_view pais);
 
+// The students grouped by family, with as much of the parents as asked for.
+void Lista_Familias();
+// No such family, or no parent with both a name and an address.
+bool Flia_Datos_Incompletos(int familia);
+
 // Labels of the attending students of a level and a range of grades.
 void Etiq_Alumno();
 
