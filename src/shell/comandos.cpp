@@ -54,6 +54,8 @@ constexpr Comando kComandos[] = {
     {132, ListaFlia},
     {133, Lista_Familias},
     {134, ListaMadres},
+    {1233, [] { ListaAlumnos2(LF_Nivel); }},
+    {1234, [] { ListaAlumnos2(LF_Grado); }},
     {1235, ListaCumpleanos},
     {1241, Etiq_Alumno},
     {1251, CopiaGrado},

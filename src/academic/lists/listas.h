@@ -10,6 +10,9 @@ namespace tizaro {
 
 // Every student of the year, by name (AlumnoNombre) or by family (AlumnoFlia).
 void ListaAlumnos1(ListAlumnoTipo orden);
+enum FiltroDeLista { LF_Nivel, LF_Grado };
+// The students of a level or of a range of grades, with the columns and the data asked for.
+void ListaAlumnos2(FiltroDeLista filtro);
 // The students of one grade.
 void ListaAlumnos3();
 
