@@ -58,6 +58,7 @@ constexpr Comando kComandos[] = {
     {1234, [] { ListaAlumnos2(LF_Grado); }},
     {1235, ListaCumpleanos},
     {1241, Etiq_Alumno},
+    {1242, Etiq_Flia},
     {1251, CopiaGrado},
     {1252, ListaAlumnos3},
     {1253, AsignaLeg},

@@ -40,5 +40,7 @@ bool Flia_Datos_Incompletos(int familia);
 
 // Labels of the attending students of a level and a range of grades.
 void Etiq_Alumno();
+// Labels addressed to the families of the students chosen, which the user confirms one by one.
+void Etiq_Flia();
 
 }  // namespace tizaro
