@@ -86,6 +86,7 @@ constexpr Comando kComandos[] = {
     {1736, Lista_Aranceles},
     {1743, Registro_Alumnos},
     {18, Set_CLectivo},
+    {222, ListaCitas},
     {311, AmCMaster},
     {36, AbmCompro},
     {312, AbmCpro},

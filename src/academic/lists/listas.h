@@ -38,8 +38,14 @@ void Lista_Familias();
 // No such family, or no parent with both a name and an address.
 bool Flia_Datos_Incompletos(int familia);
 
+// The appointments with the parents of a level's students between two dates, by date.
+void ListaCitas();
+
 // Labels of the attending students of a level and a range of grades.
 void Etiq_Alumno();
+// The appointments with the parents of a level's students between two dates, by date.
+void ListaCitas();
+
 // Labels addressed to the families of the students chosen, which the user confirms one by one.
 void Etiq_Flia();
 
