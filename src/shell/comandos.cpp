@@ -54,6 +54,7 @@ constexpr Comando kComandos[] = {
     {132, ListaFlia},
     {133, Lista_Familias},
     {134, ListaMadres},
+    {136, ListaProme},
     {1233, [] { ListaAlumnos2(LF_Nivel); }},
     {1234, [] { ListaAlumnos2(LF_Grado); }},
     {1235, ListaCumpleanos},

@@ -38,11 +38,15 @@ void Lista_Familias();
 // No such family, or no parent with both a name and an address.
 bool Flia_Datos_Incompletos(int familia);
 
+// The unpaid fees and the promises of a range of families, with their notes when asked for.
+void ListaProme();
 // The appointments with the parents of a level's students between two dates, by date.
 void ListaCitas();
 
 // Labels of the attending students of a level and a range of grades.
 void Etiq_Alumno();
+// The unpaid fees and the promises of a range of families, with their notes when asked for.
+void ListaProme();
 // The appointments with the parents of a level's students between two dates, by date.
 void ListaCitas();
 
