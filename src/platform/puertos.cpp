@@ -107,6 +107,10 @@ class PuertoAComando : public PuertoADescriptor {
     return lseek(Descriptor(), 0, SEEK_SET) == 0 && Ejecuta({kShell, "-c", comando_}, Descriptor());
   }
 
+  bool Entrega() override {
+    return Termina() && ftruncate(Descriptor(), 0) == 0 && lseek(Descriptor(), 0, SEEK_SET) == 0;
+  }
+
  private:
   std::string comando_;
 };

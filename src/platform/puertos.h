@@ -17,6 +17,8 @@ class Puerto {
   virtual bool Escribe(std::string_view& bytes) = 0;
   // Ends the job. False when it could not be handed over.
   virtual bool Termina() { return true; }
+  // Hands over what the job has so far, so that the paper can be handled before it goes on. False when it could not.
+  virtual bool Entrega() { return true; }
 };
 
 // LPT1 to LPT3; null when it cannot be opened. A job with no bytes leaves no file and runs no command.

@@ -2,6 +2,12 @@
 
 #include <algorithm>
 
+#include "academic/anos.h"
+#include "academic/asignaturas.h"
+#include "academic/asistencias.h"
+#include "academic/calificaciones.h"
+#include "academic/certificados.h"
+#include "academic/informes_de_asistencia.h"
 #include "academic/lists/listas.h"
 #include "accounting/masters/bancos.h"
 #include "accounting/masters/conceptos.h"
@@ -50,14 +56,14 @@ constexpr Comando kComandos[] = {
     {122, AutoGrado},
     {1231, [] { ListaAlumnos1(AlumnoNombre); }},
     {1232, [] { ListaAlumnos1(AlumnoFlia); }},
+    {1233, [] { ListaAlumnos2(LF_Nivel); }},
+    {1234, [] { ListaAlumnos2(LF_Grado); }},
+    {1235, ListaCumpleanos},
     {131, AbmFlia},
     {132, ListaFlia},
     {133, Lista_Familias},
     {134, ListaMadres},
     {136, ListaProme},
-    {1233, [] { ListaAlumnos2(LF_Nivel); }},
-    {1234, [] { ListaAlumnos2(LF_Grado); }},
-    {1235, ListaCumpleanos},
     {1241, Etiq_Alumno},
     {1242, Etiq_Flia},
     {1251, CopiaGrado},
@@ -87,7 +93,15 @@ constexpr Comando kComandos[] = {
     {1736, Lista_Aranceles},
     {1743, Registro_Alumnos},
     {18, Set_CLectivo},
+    {211, AbmAsistencias},
+    {212, Diario_Asistencias},
+    {213, Resumen_Asistencias},
     {222, ListaCitas},
+    {231, AbmAnos},
+    {232, AbmAsig},
+    {233, AbmAnali},
+    {234, Analiticos},
+    {235, AnaliticosPolimodal},
     {311, AmCMaster},
     {36, AbmCompro},
     {312, AbmCpro},

@@ -9,13 +9,6 @@ namespace {
 
 constexpr const char* kPieDeLaClave = "             ~F6~: Cambia Clave de Entrada          ~ESC~: Sale           ";
 
-bool ConfiBorra() {
-  const Ventana ventana({30, 12, 64, 14});
-  GotoXY({3, 1});
-  writeh("Confirma Borrado (~S~/~N~) ? : ");
-  return EsperaUnaDe({'S', 'N'}) == 'S';
-}
-
 void RechazaAlta(std::string_view claveNecesaria) {
   const Ventana ventana({10, 10, 71, 16}, "", kBrillante, kNormal | kMarcoSimple);
   WriteStr({1, 1}, "                Imposible de Grabar !!!!!");

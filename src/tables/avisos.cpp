@@ -9,6 +9,13 @@ void MarcaBloqueo(bool bloqueado) {
   WriteStr({1, 1}, bloqueado ? " ** " : "    ", bloqueado ? kInverso | kParpadeo : kNormal);
 }
 
+bool ConfiBorra() {
+  const Ventana ventana({30, 12, 64, 14});
+  GotoXY({3, 1});
+  writeh("Confirma Borrado (~S~/~N~) ? : ");
+  return EsperaUnaDe({'S', 'N'}) == 'S';
+}
+
 void AvisaQueNoSeGrabo() { Mensaje(kAtencion, "Imposible de Grabar !!!!!"); }
 
 void AvisaEnVentana(Rect lugar, std::string_view texto, std::string_view pie) {

@@ -12,6 +12,9 @@ inline constexpr const char* kAtencion = " ATENCION !! ";
 // Shows or clears the " ** " in the window's corner, which means that another workstation holds what is on view.
 void MarcaBloqueo(bool bloqueado);
 
+// The small window that asks before a record is deleted. True for S.
+bool ConfiBorra();
+
 // After a write that was refused and changed nothing.
 void AvisaQueNoSeGrabo();
 

@@ -47,6 +47,18 @@ TEST_F(Puertos, ACommandGetsTheWholeJobEachTimeItIsTried) {
   EXPECT_EQ(carpeta.Lee("recibido"), trabajo);
 }
 
+// The front of a sheet goes out before the user turns it, and is not printed again with the back.
+TEST_F(Puertos, ACommandGetsWhatIsHandedOverOnItsOwn) {
+  Ajustes.Puertos[1] = "| cat >> recibido && echo >> recibido";
+  const std::unique_ptr<Puerto> puerto = AbrePuerto(2);
+  for (std::string_view bytes : {"frente", "dorso"}) {
+    ASSERT_TRUE(puerto->Escribe(bytes));
+    ASSERT_TRUE(puerto->Entrega());
+  }
+  EXPECT_TRUE(puerto->Termina());
+  EXPECT_EQ(carpeta.Lee("recibido"), "frente\ndorso\n");
+}
+
 TEST_F(Puertos, ADeviceMustExistAndTakeTheBytes) {
   Ajustes.Puertos[1] = "lp0";
   EXPECT_EQ(AbrePuerto(2), nullptr);

@@ -56,9 +56,8 @@ void ArmaAranceles(Form& form, Cuota cuota, Arancel_Cuota& aranceles) {
   };
   for (int nivel = 1; nivel <= kNiveles; ++nivel) {
     for (int item = 1; item <= kItemsDeCuota; ++item) {
-      const char* titulo = item == 1 ? " Mat. Nro. %2d │ "_cp : "  \"    \"   %2d │ "_cp;
-      form.Add<FImporte>({kColumna[nivel], item + 3}, nivel == 1 ? FormatStr(titulo, item) : "", aranceles[nivel][item],
-                         12, 2);
+      const std::string titulo = item == 1 ? " Mat. Nro.  1 │ "_cp : FormatStr("  \"    \"   %2d │ "_cp, item);
+      form.Add<FImporte>({kColumna[nivel], item + 3}, nivel == 1 ? titulo : "", aranceles[nivel][item], 12, 2);
     }
   }
 }
@@ -74,8 +73,9 @@ void ArmaVencimientos(Form& form, Cuota cuota, VencimientoTipo& vencimientos) {
     WriteCStr({6, 2}, " Cuota Nro. : ~" + MCuota(cuota) + "~  │    Fecha       Recargo (%)"_cp);
   };
   for (int numero = 1; numero <= kVencimientos; ++numero) {
-    const char* titulo = numero == 1 ? " Vencimiento Nro. %d  │   "_cp : "      \"       \"   %d  │   "_cp;
-    form.Add<FDate>({6, numero + 3}, FormatStr(titulo, numero), vencimientos[numero].Fecha);
+    const std::string titulo =
+        numero == 1 ? " Vencimiento Nro. 1  │   "_cp : FormatStr("      \"       \"   %d  │   "_cp, numero);
+    form.Add<FDate>({6, numero + 3}, titulo, vencimientos[numero].Fecha);
     form.Add<FImporte>({45, numero + 3}, "", vencimientos[numero].Recgo, 6, 2);
   }
   form.Add<FDate>({6, 8}, " Fecha de Débito     │   "_cp, vencimientos[kFechaDeDebito].Fecha);

@@ -8,6 +8,7 @@ namespace tizaro {
 namespace {
 
 constexpr int kColumnasPorRango = 5;
+constexpr int kLargoDeTexto = 79;
 constexpr Cuota kMinimaSinRangos(15, 2020);
 
 }  // namespace
@@ -42,6 +43,8 @@ std::string FRangoC::GetStr() const {
     texto += CuotaStr(rango.MinC);
     if (rango.MaxC != rango.MinC) texto += ".." + CuotaStr(rango.MaxC);
   }
+  texto = Corta(texto, kLargoDeTexto);
+  if (texto.ends_with(',')) texto.pop_back();
   return texto;
 }
 

@@ -30,6 +30,12 @@ inline const std::string DbHgOff = {kEsc, 'w', 0};
 inline const std::string DbWdOn = {kEsc, 'W', 1};  // double width
 inline const std::string DbWdOff = {kEsc, 'W', 0};
 
+// Line spacing in 1/6 inch, in n/216 and in n/72 inch; and a single paper advance of n/216 inch.
+inline const std::string Interlineado6 = {kEsc, '2'};
+std::string Interlineado216(int n);
+std::string Interlineado72(int n);
+std::string Avance(int n);
+
 // The page length.
 inline std::string SetForm(int pulgadas) { return {kEsc, 'C', 0, static_cast<char>(pulgadas)}; }
 inline const std::string TOF12 = SetForm(12);

@@ -206,6 +206,10 @@ bool ImpreParada() {
   return true;
 }
 
+void EntregaImpre() {
+  if (trabajo && !trabajo->cancelado && !Insiste(kNoEscribe, [&] { return trabajo->puerto->Entrega(); })) CancelImpre();
+}
+
 void CancelImpre() {
   if (trabajo) trabajo->cancelado = true;
 }

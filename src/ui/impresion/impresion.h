@@ -53,6 +53,10 @@ void Println(std::string_view texto = "");
 bool ImpreParada();
 bool Parada();
 
+// Sends what has been printed so far to the printer, before the user is asked to do something at it, such as turning
+// the sheet.
+void EntregaImpre();
+
 void CancelImpre();
 bool ImpreCancelada();
 

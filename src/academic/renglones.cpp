@@ -1,0 +1,38 @@
+#include "academic/renglones.h"
+
+#include "platform/codigos_de_tecla.h"
+#include "tables/avisos.h"
+#include "ui/mensajes.h"
+
+namespace tizaro {
+namespace {
+
+bool Escribe(const std::function<bool()>& escritura) {
+  bool hecho = false;
+  {
+    const Ventana aviso = ShowActual();
+    hecho = escritura();
+  }
+  if (!hecho) AvisaQueNoSeGrabo();
+  return hecho;
+}
+
+}  // namespace
+
+void EditaRenglones(const PaginaDeRenglones& pagina) {
+  while (true) {
+    MarcaBloqueo(pagina.bloqueado);
+    const char tecla = pagina.edita();
+    if (tecla == CEsc) return;
+    if (tecla != CSave && tecla != CBorra) continue;
+    if (pagina.bloqueado) {
+      Beep();
+    } else if (tecla == CSave) {
+      if (Escribe(pagina.graba)) return;
+    } else if (MensajeConf(kAtencion, pagina.pregunta) && Escribe(pagina.borra)) {
+      return;
+    }
+  }
+}
+
+}  // namespace tizaro
