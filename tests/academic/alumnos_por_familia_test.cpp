@@ -33,9 +33,9 @@ TEST_F(AlumnosPorFamilia, OnlyAttendingStudentsByTheNameOfWhoStandsForTheFamily)
   EXPECT_THAT(puesto.LineasImpresas(),
               ElementsAre("\x12\x1bMLISTADO DE ALUMNOS POR FAMILIA -- COLEGIO DE PRUEBA             -- 16/03/26 -- "
                           "Hoja Nro.: 1\x1bP",
-                          kRaya, "Flia/Niv/Leg. Apellido y Nombre          Documento   Grado       Observaciones", kRaya,
-                          "\x0f[   1] Padre : ALVAREZ JUAN, MITRE 1. Madre : ALVAREZ MARIA, MITRE 1.", "\x12" + kPuntos,
-                          " 1    7 ALVAREZ BETO                    48000007 1 .............", kPuntos,
+                          kRaya, "Flia/Niv/Leg. Apellido y Nombre          Documento   Grado       Observaciones",
+                          kRaya, "\x0f[   1] Padre : ALVAREZ JUAN, MITRE 1. Madre : ALVAREZ MARIA, MITRE 1.",
+                          "\x12" + kPuntos, " 1    7 ALVAREZ BETO                    48000007 1 .............", kPuntos,
                           "\x0f[   2] Padre : CASTRO JUAN, MITRE 2. Madre : CASTRO MARIA, MITRE 2.", "\x12" + kPuntos,
                           " 3    3 CASTRO CARLA                    42000003 3 .............", "\f"));
 }

@@ -14,8 +14,14 @@ using testing::HasSubstr;
 const std::string kRaya(80, '-');
 const std::string kTitulo = "LISTADO DE ALUMNOS  --  COLEGIO DE PRUEBA               16/03/26 - Hoja Nro.: ";
 // Condensed off, a page of 12 inches, 10 characters per inch.
-const std::string kHoja = std::string("\x12\x1b" "C\0\x0c\x1bP", 7);
-const std::string kFin = std::string("\x1bP\f\x1b" "C\0\x0c", 7);
+const std::string kHoja = std::string(
+    "\x12\x1b"
+    "C\0\x0c\x1bP",
+    7);
+const std::string kFin = std::string(
+    "\x1bP\f\x1b"
+    "C\0\x0c",
+    7);
 
 class AlumnosPorNivel : public testing::Test {
  protected:
@@ -82,8 +88,13 @@ TEST_F(AlumnosPorNivel, VaccinesAndRequirementsOfStudentsWithObservations) {
                           "Alumnos que tienen algun tipo de Observaciones.", kRaya,
                           "Leg. Apellido y Nombre               Documento           Observaciones", kRaya,
                           "  15 ALVAREZ ANA                      45000015     ........................",
-                          "\x1b" "E    Vacunas Incompletas : \x1b" "FPOLIO           05/01/20 10/03/20 ",
-                          "\x1b" "E    Requerimientos incompletos : \x1b" "FAPTO FISICO                   ", kFin));
+                          "\x1b"
+                          "E    Vacunas Incompletas : \x1b"
+                          "FPOLIO           05/01/20 10/03/20 ",
+                          "\x1b"
+                          "E    Requerimientos incompletos : \x1b"
+                          "FAPTO FISICO                   ",
+                          kFin));
 }
 
 }  // namespace

@@ -1,7 +1,8 @@
+#include "tables/students/citas.h"
+
 #include <gmock/gmock.h>
 
 #include "support/puesto.h"
-#include "tables/students/citas.h"
 
 namespace tizaro {
 namespace {
@@ -34,9 +35,9 @@ TEST(ListaDeCitas, TheAgendaOfALevelGoesByDateWithARuleBetweenDays) {
   Puesto puesto(escuela);
   puesto.Menu(222).Escribe("010326\r310326\r2").Tecla(CSave).Escribe("1");
   EXPECT_THAT(puesto.LineasImpresas(),
-              ElementsAre("\x1bP\x12" "AGENDA DE CITAS  --  COLEGIO DE PRUEBA                - 16/03/26 - Hoja Nro.: 1",
-                          kCondensada, "\x12Nivel : PRIMARIO || Citas entre el 01/03/26 y el 31/03/26.",
-                          kCondensada,
+              ElementsAre("\x1bP\x12"
+                          "AGENDA DE CITAS  --  COLEGIO DE PRUEBA                - 16/03/26 - Hoja Nro.: 1",
+                          kCondensada, "\x12Nivel : PRIMARIO || Citas entre el 01/03/26 y el 31/03/26.", kCondensada,
                           "  Fecha   Hora Legajo  Apellido y Nombre            Sala/Grado/Año  Causa de la Cita/Memo"
                           "                              Observaciones",
                           kIguales, Cita("10/03/26", "09:30", "  15", "ALVAREZ ANA", "BOLETIN"),

@@ -13,7 +13,13 @@ const std::string kRaya(80, '-');
 
 // The underlined, double-width line that opens a day.
 std::string Dia(const std::string& dia) {
-  return "\n\x0e\x1b" "E\x1b-\x01" + dia + std::string("\x1b-\0\x1b" "F\n", 6);
+  return "\n\x0e\x1b"
+         "E\x1b-\x01" +
+         dia +
+         std::string(
+             "\x1b-\0\x1b"
+             "F\n",
+             6);
 }
 
 TEST(Cumple, OnlyTheMonthAndDayCount) {
@@ -50,17 +56,17 @@ TEST_F(Cumpleanos, ParentsComeFirstOnTheirDayAndOnlyWithAChildInTheLevel) {
   Puesto puesto(escuela);
   puesto.Menu(1235).Escribe("010399\r310399\r2").Tecla(CSave).Escribe("1");
   const std::string puntos = "    ..........";
-  EXPECT_THAT(
-      puesto.LineasImpresas(),
-      ElementsAre("\x1bP\x12" "CUMPLEAÑOS  --  COLEGIO DE PRUEBA               16/03/26 - Hoja Nro.: 1", kRaya,
-                  "                           Nivel : PRIMARIO", kRaya,
-                  "  Familia  Apellido y Nombre              Legajo Sala/Grado/Año      Observ.", kRaya, Dia("10/03"),
-                  "      1    ALVAREZ MARIA                      ****  MAMA  ****  " + puntos,
-                  "          (ALVAREZ ANA                        15 201 A          )", "",
-                  "      1    ALVAREZ ANA                        15 201 A          " + puntos, "",
-                  "      3    DIAZ DARIO                         20 201 A          " + puntos, "", Dia("15/03"),
-                  "      3    DIAZ JUAN                          ****  PAPA  ****  " + puntos,
-                  "          (DIAZ DARIO                         20 201 A          )", "", "\f"));
+  EXPECT_THAT(puesto.LineasImpresas(),
+              ElementsAre("\x1bP\x12"
+                          "CUMPLEAÑOS  --  COLEGIO DE PRUEBA               16/03/26 - Hoja Nro.: 1",
+                          kRaya, "                           Nivel : PRIMARIO", kRaya,
+                          "  Familia  Apellido y Nombre              Legajo Sala/Grado/Año      Observ.", kRaya,
+                          Dia("10/03"), "      1    ALVAREZ MARIA                      ****  MAMA  ****  " + puntos,
+                          "          (ALVAREZ ANA                        15 201 A          )", "",
+                          "      1    ALVAREZ ANA                        15 201 A          " + puntos, "",
+                          "      3    DIAZ DARIO                         20 201 A          " + puntos, "", Dia("15/03"),
+                          "      3    DIAZ JUAN                          ****  PAPA  ****  " + puntos,
+                          "          (DIAZ DARIO                         20 201 A          )", "", "\f"));
 }
 
 TEST_F(Cumpleanos, NobodyInTheRangeIsReportedAndNothingPrints) {

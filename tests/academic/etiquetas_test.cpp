@@ -11,7 +11,8 @@ using testing::ElementsAre;
 // A printed row of labels: two cells of 30 columns, each followed by a gap of 7.
 std::string Fila(std::string_view izquierda, std::string_view derecha = "") {
   const auto celda = [](std::string_view texto) {
-    const auto columnas = std::ranges::count_if(texto, [](char c) { return (static_cast<unsigned char>(c) & 0xC0) != 0x80; });
+    const auto columnas =
+        std::ranges::count_if(texto, [](char c) { return (static_cast<unsigned char>(c) & 0xC0) != 0x80; });
     return std::string(texto) + std::string(37 - columnas, ' ');
   };
   return celda(izquierda) + celda(derecha);
@@ -35,8 +36,8 @@ TEST_F(Etiquetas, StudentLabelsGoTwoAcrossAndSkipThoseWhoLeft) {
   EXPECT_THAT(puesto.LineasImpresas(),
               ElementsAre(Fila("ALVAREZ BETO", "ALVAREZ ANA"), Fila("101 A", "201 A"),
                           Fila("DOCENTE 101", "DOCENTE 201"), Fila("GRADO 101", "GRADO 201"), blanca,
-                          Fila("N 1 | L    7 | G 101 | F    1", "N 2 | L   15 | G 201 | F    1"), blanca, blanca, blanca,
-                          Fila("CASTRO CARLA"), Fila("*** Sin Grado *"), blanca, blanca, blanca,
+                          Fila("N 1 | L    7 | G 101 | F    1", "N 2 | L   15 | G 201 | F    1"), blanca, blanca,
+                          blanca, Fila("CASTRO CARLA"), Fila("*** Sin Grado *"), blanca, blanca, blanca,
                           Fila("N 3 | L    3 | G 301 | F    2"), blanca, blanca, blanca));
   EXPECT_FALSE(puesto.EnElMenu());  // back at the parameters
 }
@@ -66,13 +67,14 @@ TEST_F(Etiquetas, FamilyLabelsGoToTheParentWhoGetsTheMailOncePerFamily) {
   puesto.Escribe("\r1");
   const std::string blanca = Fila("");
   // Ana stands for her brother too: she has the lower document.
-  EXPECT_THAT(puesto.LineasImpresas(),
-              ElementsAre(Fila("ALVAREZ JUAN", "DIAZ JUAN"), Fila("MITRE 1", "MITRE 3"), Fila("ALVAREZ ANA", "DIAZ DARIO"),
-                          Fila("201 AGRADO 201", "201 AGRADO 201"), Fila("DOCENTE 201", "DOCENTE 201"),
-                          Fila("N 2 | L   15 | G 201 | F    1", "N 2 | L   20 | G 201 | F    3"), blanca, blanca, blanca,
-                          Fila("ÉCIJA JUAN", "FAMILIA NRO     2"), Fila("MITRE 4"), Fila("ÉCIJA EVA", "CASTRO CARLA"),
-                          Fila("305 AGRADO 305", "301 AGRADO 301"), Fila("DOCENTE 305", "DOCENTE 301"),
-                          Fila("N 3 | L    1 | G 305 | F    4", "N 3 | L    3 | G 301 | F    2"), blanca, blanca, blanca));
+  EXPECT_THAT(
+      puesto.LineasImpresas(),
+      ElementsAre(Fila("ALVAREZ JUAN", "DIAZ JUAN"), Fila("MITRE 1", "MITRE 3"), Fila("ALVAREZ ANA", "DIAZ DARIO"),
+                  Fila("201 AGRADO 201", "201 AGRADO 201"), Fila("DOCENTE 201", "DOCENTE 201"),
+                  Fila("N 2 | L   15 | G 201 | F    1", "N 2 | L   20 | G 201 | F    3"), blanca, blanca, blanca,
+                  Fila("ÉCIJA JUAN", "FAMILIA NRO     2"), Fila("MITRE 4"), Fila("ÉCIJA EVA", "CASTRO CARLA"),
+                  Fila("305 AGRADO 305", "301 AGRADO 301"), Fila("DOCENTE 305", "DOCENTE 301"),
+                  Fila("N 3 | L    1 | G 305 | F    4", "N 3 | L    3 | G 301 | F    2"), blanca, blanca, blanca));
 }
 
 TEST_F(Etiquetas, AnUpperNameTakesEveryNameThatBeginsWithIt) {

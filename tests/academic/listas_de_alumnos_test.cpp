@@ -33,7 +33,8 @@ TEST_F(ListasDeAlumnos, TheGeneralListLeavesOutThoseWhoLeftUnlessAskedForADate) 
 
   // Dario left on the 1st of March: by then he is a leaving; the day before he still attends.
   puesto.Menu(1231).Escribe("N\r\r\r010326").Tecla(CSave).Escribe("1");
-  EXPECT_EQ(puesto.LineasImpresas().at(7), " 2   20 DIAZ DARIO                       46000020    3      BAJA - 01/03/26");
+  EXPECT_EQ(puesto.LineasImpresas().at(7),
+            " 2   20 DIAZ DARIO                       46000020    3      BAJA - 01/03/26");
   puesto.Menu(1231).Escribe("N\r\r\r280226").Tecla(CSave).Escribe("1");
   EXPECT_EQ(puesto.LineasImpresas().at(7), " 2   20 DIAZ DARIO                       46000020    3 ");
 }
@@ -44,27 +45,29 @@ TEST_F(ListasDeAlumnos, CodeGradeAndNotesWidenTheListByFamily) {
   puesto.Menu(1232).Escribe("\rS\r2\r\rS\rS").Tecla(CSave).Escribe("1");
   const std::string raya(96, '-');
   const std::string lleno = "P               ";
-  EXPECT_THAT(puesto.LineasImpresas(),
-              ElementsAreArray<std::string>(
-                  {"\x12\x1bM" + kTitulo + "1", raya,
-                   "Niv/Leg. Apellido y nombre               Nro.Dto. Flia.    Código         Grado         Observ.",
-                   raya, " 3    9 ZAPATA ZOE                       40000001 .... " + lleno + "305 A           .........", "",
-                   " 2   15 ALVAREZ ANA                      45000015    1 " + lleno + "201 A           .........", "",
-                   " 1    7 ALVAREZ BETO                     48000007    1 " + lleno + "101 A           .........", "",
-                   " 3    3 CASTRO CARLA                     42000003    2 " + lleno + "301 A           .........", "",
-                   "\x12\f"}));
+  EXPECT_THAT(
+      puesto.LineasImpresas(),
+      ElementsAreArray<std::string>(
+          {"\x12\x1bM" + kTitulo + "1", raya,
+           "Niv/Leg. Apellido y nombre               Nro.Dto. Flia.    Código         Grado         Observ.", raya,
+           " 3    9 ZAPATA ZOE                       40000001 .... " + lleno + "305 A           .........", "",
+           " 2   15 ALVAREZ ANA                      45000015    1 " + lleno + "201 A           .........", "",
+           " 1    7 ALVAREZ BETO                     48000007    1 " + lleno + "101 A           .........", "",
+           " 3    3 CASTRO CARLA                     42000003    2 " + lleno + "301 A           .........", "",
+           "\x12\f"}));
 }
 
 TEST_F(ListasDeAlumnos, TheClassListIsByStudentNumberAndMarksAMissingOne) {
   escuela.Inscribe({kDocDni, 40'000'001}, "ZAPATA ZOE", 3, 201, 0);
   Puesto puesto(escuela);
   puesto.Menu(1252).Escribe("201").Tecla(CSave).Escribe("1");
-  EXPECT_THAT(puesto.LineasImpresas(),
-              ElementsAre("\x1bP\x12" + kTitulo + "1", kRaya, "Sala/Grado/Año : 201 A - GRADO 201 Docente : DOCENTE 201",
-                          kRaya, "Leg. Apellido y Nombre               Documento           Observaciones", kRaya,
-                          "____ ZAPATA ZOE                       40000001      ........................",
-                          "  15 ALVAREZ ANA                      45000015      ........................",
-                          "  20 DIAZ DARIO                       46000020      ........................", "\x1bP\f"));
+  EXPECT_THAT(
+      puesto.LineasImpresas(),
+      ElementsAre("\x1bP\x12" + kTitulo + "1", kRaya, "Sala/Grado/Año : 201 A - GRADO 201 Docente : DOCENTE 201", kRaya,
+                  "Leg. Apellido y Nombre               Documento           Observaciones", kRaya,
+                  "____ ZAPATA ZOE                       40000001      ........................",
+                  "  15 ALVAREZ ANA                      45000015      ........................",
+                  "  20 DIAZ DARIO                       46000020      ........................", "\x1bP\f"));
 }
 
 TEST_F(ListasDeAlumnos, EscapePrintsNothing) {

@@ -32,18 +32,17 @@ TEST_F(ListasDeFamilias, EachFamilyOfTheRangeGetsASheetWithItsParentsAndContacts
   puesto.Menu(132).Escribe("2\r9").Tecla(CSave).Escribe("1");
   const std::vector<std::string> lineas = puesto.LineasImpresas();
   ASSERT_GE(lineas.size(), 25);
-  EXPECT_THAT(std::vector(lineas.begin(), lineas.begin() + 25),
-              ElementsAre("\x1bP\x12LISTADO DE FAMILIAS - COLEGIO DE PRUEBA               16/03/26 - Hoja Nro.:  1",
-                          kRaya, "                              Familia Nro.: 2", kRaya, "", "Datos del Padre ...", "",
-                          " Apellido y Nombre   : CASTRO JUAN", "", " Fecha de Nacimiento : 12/04/80",
-                          " Lugar de Nacimiento : ROSARIO, SANTA FE, ARGENTINA",
-                          " Documento Tipo/Nro. : D.N.I. / 20.111.222", "", " Domicilio     : MITRE 2",
-                          " C.Postal/Local: (9517) PUERTO ALMENA            ",
-                          " Provincia     :                 Pais:                ", " Teléfono      : ", "",
-                          " Estudios      : Prim. [ X ]  Secu. [ X ]  Terc. [   ]  Univ. [   ]",
-                          " Ocupación     : CONTADOR  Función : ",
-                          " Domc. Laboral : SAN MARTIN 50              Te.: 4400", " e-mail        : ", "",
-                          "Datos de la Madre ...", ""));
+  EXPECT_THAT(
+      std::vector(lineas.begin(), lineas.begin() + 25),
+      ElementsAre("\x1bP\x12LISTADO DE FAMILIAS - COLEGIO DE PRUEBA               16/03/26 - Hoja Nro.:  1", kRaya,
+                  "                              Familia Nro.: 2", kRaya, "", "Datos del Padre ...", "",
+                  " Apellido y Nombre   : CASTRO JUAN", "", " Fecha de Nacimiento : 12/04/80",
+                  " Lugar de Nacimiento : ROSARIO, SANTA FE, ARGENTINA", " Documento Tipo/Nro. : D.N.I. / 20.111.222",
+                  "", " Domicilio     : MITRE 2", " C.Postal/Local: (9517) PUERTO ALMENA            ",
+                  " Provincia     :                 Pais:                ", " Teléfono      : ", "",
+                  " Estudios      : Prim. [ X ]  Secu. [ X ]  Terc. [   ]  Univ. [   ]",
+                  " Ocupación     : CONTADOR  Función : ", " Domc. Laboral : SAN MARTIN 50              Te.: 4400",
+                  " e-mail        : ", "", "Datos de la Madre ...", ""));
   EXPECT_THAT(lineas, IsSupersetOf({"Datos Adicionales ...", " Nombre        : CASTRO ROSA", " Teléfono      : 4411",
                                     " Parentezco    : ABUELA"}));
   // The second sheet is family 3's, the last of the range that exists.

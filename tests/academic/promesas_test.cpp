@@ -1,8 +1,9 @@
+#include "tables/students/promesas.h"
+
 #include <gmock/gmock.h>
 
 #include "support/puesto.h"
 #include "tables/fees/cuenta_corriente.h"
-#include "tables/students/promesas.h"
 
 namespace tizaro {
 namespace {
@@ -50,12 +51,16 @@ TEST_F(ListaDePromesas, PromisedFeesOfTheRangeComeFirstAndPaidOrLaterOnesAreLeft
 TEST_F(ListaDePromesas, AFamilyWithOnlyNotesIsListedWithThemAndEndsItsPage) {
   Puesto puesto(escuela);
   puesto.Menu(136).Escribe("2\r3\r\r\rS").Tecla(CSave).Escribe("1");
-  const std::string titulo = std::string("\n\x1b" "E\x1b-\x01 Observaciones : \x1b-\0\x1b" "F\n", 29);
+  const std::string titulo = std::string(
+      "\n\x1b"
+      "E\x1b-\x01 Observaciones : \x1b-\0\x1b"
+      "F\n",
+      29);
   EXPECT_THAT(puesto.LineasImpresas(),
               ElementsAre(" Flia. : [   2]", " Padre : CASTRO JUAN, MITRE 2.", " Madre : CASTRO MARIA.", kSeparador,
-                          "  3     3  CASTRO CARLA                     3/26  15/04/26 Pospuesta  ", titulo, "\f" + kSeparador,
-                          " Flia. : [   3]", " Padre : DIAZ JUAN, MITRE 3.", " Madre : DIAZ MARIA.", kSeparador,
-                          "  2    20  DIAZ DARIO                       3/26           Impaga     ", titulo,
+                          "  3     3  CASTRO CARLA                     3/26  15/04/26 Pospuesta  ", titulo,
+                          "\f" + kSeparador, " Flia. : [   3]", " Padre : DIAZ JUAN, MITRE 3.", " Madre : DIAZ MARIA.",
+                          kSeparador, "  2    20  DIAZ DARIO                       3/26           Impaga     ", titulo,
                           "LLAMAR A LA TARDE", " ", "DEBE BOLETA", "\f"));
 }
 

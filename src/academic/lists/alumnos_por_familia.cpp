@@ -71,7 +71,8 @@ std::string TextoDeProgenitor(std::string_view quien, const MadrePadreInfoTipo& 
   } else {
     texto += detallado ? ", S/Teléfono."_cp : ".";
   }
-  if (op.ImpDoc == 'S' || detallado) texto += ", Doc: " + DocumentoStr(p.Doc) + ", F.Nac: " + MFecha(p.Nacimiento.Fecha) + ".";
+  if (op.ImpDoc == 'S' || detallado)
+    texto += ", Doc: " + DocumentoStr(p.Doc) + ", F.Nac: " + MFecha(p.Nacimiento.Fecha) + ".";
   if (detallado) {
     if (p.DomicLaboral.empty() && p.TeLab.empty()) {
       texto += " S/Datos Lab.";
@@ -143,8 +144,9 @@ class ListaPorFamilia {
 
   void Imprime(const FamiliaALeer& familia) {
     if (op_.Datos_Incompletos == 'S' && !Flia_Datos_Incompletos(familia.Flia)) return;
-    const auto alumnos = familia.Flia != 0 ? Alumno.DeFamilia(familia.Flia, {.modo = Al_Parcial}).Lista()
-                                           : std::vector<TAlumno>{Alumno.Busca(familia.Doc, {.modo = Al_Parcial}).value_or(TAlumno{})};
+    const auto alumnos =
+        familia.Flia != 0 ? Alumno.DeFamilia(familia.Flia, {.modo = Al_Parcial}).Lista()
+                          : std::vector<TAlumno>{Alumno.Busca(familia.Doc, {.modo = Al_Parcial}).value_or(TAlumno{})};
     for (const TAlumno& alumno : alumnos) {
       if (alumno.Doc == DocTipo{} || (op_.SoloConcurren == 'S' && !Concurre(alumno))) continue;
       if (op_.Niveles != 0 && alumno.Info().Nivel != op_.Niveles) continue;
@@ -164,7 +166,8 @@ class ListaPorFamilia {
     const auto grado = Grado.Busca(info.Grado);
     const char division = grado && !grado->NroLetraTurno.empty() ? grado->NroLetraTurno.front() : ' ';
     listado_.Sigue(StrL(info.Nivel, 2) + " " + StrL(info.Legajo, 4) + " " + UsingS(alumno.Nombre, 30) + " " +
-                   StrL(alumno.Doc.Numero, 9) + " " + division + (Concurre(alumno) ? " ............." : " NO CONCURRE !"));
+                   StrL(alumno.Doc.Numero, 9) + " " + division +
+                   (Concurre(alumno) ? " ............." : " NO CONCURRE !"));
   }
 
   void ImprimeBloque(int numero) {

@@ -113,7 +113,7 @@ class ListaDeAlumnos {
       : porGrado_(filtro == LF_Grado),
         p_(p),
         ancho_(!porGrado_ && isCheck(p.IGrado) && isCheck(p.ICodigo) && (isCheck(p.IObs) || isCheck(p.IFlia)) ? 96
-                                                                                                                : 80) {}
+                                                                                                              : 80) {}
 
   void Imprime(const std::vector<TAlumno>& alumnos, const std::set<int>& grados) {
     grados_ = &grados;
@@ -325,8 +325,8 @@ std::vector<TAlumno> Selecciona(FiltroDeLista filtro, const OpcionesDeLista& p, 
   TAlumnos lista;
   {
     const Ventana aviso = ShowMsg("Leyendo Alumnos ~...~ ");
-    auto alumnos = filtro == LF_Grado ? Alumno.DeGrados(p.DGrado, p.HGrado, parcial)
-                                      : Alumno.DeNiveles(p.Niv, p.Niv, parcial);
+    auto alumnos =
+        filtro == LF_Grado ? Alumno.DeGrados(p.DGrado, p.HGrado, parcial) : Alumno.DeNiveles(p.Niv, p.Niv, parcial);
     for (const TAlumno& alumno : alumnos) {
       if (ImpreParada()) break;
       if (!legajos.EnRango(alumno.Info().Legajo)) continue;
@@ -351,7 +351,8 @@ std::vector<TAlumno> Selecciona(FiltroDeLista filtro, const OpcionesDeLista& p, 
 }  // namespace
 
 void ListaAlumnos2(FiltroDeLista filtro) {
-  const Ventana ventana({9, 2, 71, 24}, filtro == LF_Grado ? " Listado de Alumnos x Grado " : " Listado de Alumnos x Nivel ");
+  const Ventana ventana({9, 2, 71, 24},
+                        filtro == LF_Grado ? " Listado de Alumnos x Grado " : " Listado de Alumnos x Nivel ");
   while (true) {
     OpcionesDeLista p;
     if (!PideOpciones(filtro, p)) return;

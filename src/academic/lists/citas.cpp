@@ -1,6 +1,7 @@
+#include "tables/students/citas.h"
+
 #include "academic/lists/listas.h"
 #include "school/grades/campos.h"
-#include "tables/students/citas.h"
 #include "tables/students/grados.h"
 #include "ui/impresion/listado.h"
 #include "util/fechas.h"

@@ -59,8 +59,8 @@ void Recolecta(const ParametrosDeCumpleanos& p, TSortTempo<Cumpleanero>& cumples
     const TCLInfoRec& info = alumno.Info();
     WriteStr({30, 7}, StrL(info.Legajo * 100 / mayor, 3) + " %");
     if (alumno.FEgreso == 0 && cumple(alumno.Nacimiento.Fecha))
-      cumples.Write({alumno.Nacimiento.Fecha % 10000, info.Nivel, info.Legajo, alumno.NFlia, info.Grado, alumno.Nombre,
-                     Alum});
+      cumples.Write(
+          {alumno.Nacimiento.Fecha % 10000, info.Nivel, info.Legajo, alumno.NFlia, info.Grado, alumno.Nombre, Alum});
   }
   WriteStr({2, 9}, " Procesando Familias .....         ");
   const int familias = std::max(Flia.Cant(), 1);
@@ -77,8 +77,9 @@ void Recolecta(const ParametrosDeCumpleanos& p, TSortTempo<Cumpleanero>& cumples
 void ImprimeCumpleanos(const ParametrosDeCumpleanos& p, TSortTempo<Cumpleanero>& cumples) {
   Listado listado({.encabezado = [&](int hoja) {
     Println(PicaOn + CondOff + TituloDeLista("CUMPLEAÑOS  --  "_cp, hoja));
-    EntreRayas(80, {Spc(27) + "Nivel : " + NombreDeNivel(p.Nivel),
-                    "  Familia  Apellido y Nombre              Legajo Sala/Grado/Año"_cp + std::string("      Observ.")});
+    EntreRayas(80,
+               {Spc(27) + "Nivel : " + NombreDeNivel(p.Nivel),
+                "  Familia  Apellido y Nombre              Legajo Sala/Grado/Año"_cp + std::string("      Observ.")});
   }});
   int fechaAnterior = 0;
   for (const Cumpleanero& cumple : cumples) {

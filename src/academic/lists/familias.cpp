@@ -37,7 +37,8 @@ void ListaFlia() {
   int hoja = 0;
   for (const RFliaTipo& familia : Flia.Desde(desde)) {
     if (familia.Numero > hasta || ImpreParada()) break;
-    Println(PicaOn + CondOff + FormatStr("LISTADO DE FAMILIAS - %-32s%s - Hoja Nro.: %2d", RMaster.Nombre, MFecha(GetFecha()), ++hoja));
+    Println(PicaOn + CondOff +
+            FormatStr("LISTADO DE FAMILIAS - %-32s%s - Hoja Nro.: %2d", RMaster.Nombre, MFecha(GetFecha()), ++hoja));
     EntreRayas(80, {Spc(30) + "Familia Nro.: " + StrL(familia.Numero)});
     ImprimeFicha(familia);
     Print(FF);
@@ -51,9 +52,9 @@ void ListaMadres() {
   if (!impresion) return;
 
   Listado listado({.lineas = 62, .encabezado = [](int hoja) {
-    Println(PicaOn + CondOff + LineaDeTitulo("LISTADO DE MADRES -- %-31s-- %s -- Hoja: %s", hoja));
-    EntreRayas(80, {"           Nombre de la Madre                   Nro. de Familia"});
-  }});
+                     Println(PicaOn + CondOff + LineaDeTitulo("LISTADO DE MADRES -- %-31s-- %s -- Hoja: %s", hoja));
+                     EntreRayas(80, {"           Nombre de la Madre                   Nro. de Familia"});
+                   }});
   for (const RFliaTipo& familia : Flia.Por(FliaNMadre).Todos()) {
     if (ImpreParada()) break;
     const std::string madre = familia.Madre.Nombre();

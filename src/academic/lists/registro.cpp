@@ -20,7 +20,8 @@ constexpr const char* kColumnas[] = {
     "│Nro.│   de   │Mis│           │   E s c u e l a   │     Apellido y Nombres       │ Documento │ miento │e│c│       ├─────┬─────────┤    Nombre y Apellido del     │N│                    │                          │Le- │ OBSERVACIONES │"_cp,
     "│ de │Admisión│ma │           ├───┬───┬───┬───┬───┤       de los Alumnos         │    de     │        │x│i│ Grado │Fecha│ Causa   │    padre, madre o tutor      │a│     Profesión      │        Domicilio         │gajo│               │"_cp,
     "│Ord.│DD MM AA│Esc│ Distrito  │Nro│Pro│Nac│Pri│Gra│                              │ Identidad │AA MM DD│o│o│Sección│DD MM│         │                              │c│                    │                          │Ant.│               │"_cp,
-    "└────┴────────┴───┴───────────┴───┴───┴───┴───┴───┴──────────────────────────────┴───────────┴────────┴─┴─┴───────┴─────┴─────────┴──────────────────────────────┴─┴────────────────────┴──────────────────────────┴────┴───────────────┘"_cp,};
+    "└────┴────────┴───┴───────────┴───┴───┴───┴───┴───┴──────────────────────────────┴───────────┴────────┴─┴─┴───────┴─────┴─────────┴──────────────────────────────┴─┴────────────────────┴──────────────────────────┴────┴───────────────┘"_cp,
+};
 
 std::string Cierre(int ancho) { return "╘"_cp + Cadena(ancho, "═"_cp) + "╛"_cp; }
 std::string Tope(int ancho) { return "╒"_cp + Cadena(ancho, "═"_cp) + "╕"_cp; }
@@ -61,7 +62,7 @@ struct Cuentas {
   int Compartidos = 0;
   int Bajas = 0;
   int MaxLegajo = 0;
-  std::string Legajos;  // the numbers not held, each followed by ", "
+  std::string Legajos;                            // the numbers not held, each followed by ", "
   std::array<std::array<int, 1000>, 2> Grados{};  // [left][grade]
 };
 
@@ -103,8 +104,8 @@ void Cuenta(const TAlumno& alumno, Cuentas& cuentas) {
 }
 
 void EncabezaRegistro(int nivel) {
-  Println(PicaOn + CondOff + DbHgOn + DbWdOn + LQOn + EOn + Spc(9) + "REGISTRO DE MATRICULA, PASES Y RETIROS DE ALUMNOS" +
-          DbHgOff + DbWdOff + LQOff + EOff + LF);
+  Println(PicaOn + CondOff + DbHgOn + DbWdOn + LQOn + EOn + Spc(9) +
+          "REGISTRO DE MATRICULA, PASES Y RETIROS DE ALUMNOS" + DbHgOff + DbWdOff + LQOff + EOff + LF);
   const NivelInfoTipo& datos = RMaster.NivelInfo[nivel];
   Println(EliteOn + "Distrito Escolar de General Quillamedo" + Spc(20) + "Año "_cp + StrL(AnioDe(Ciclo_Actual), 4) +
           Spc(18) + "Escuela : " + UsingS(RMaster.Nombre, 32) + "Deno Nº : "_cp + datos.Deno + "  Subvención : "_cp +

@@ -49,7 +49,8 @@ void NombraLineas(std::vector<TListRecord>& lineas, int ciclo) {
 }
 
 void OrdenaLineas(std::vector<TListRecord>& lineas) {
-  std::ranges::stable_sort(lineas, {}, [](const TListRecord& l) { return std::tuple(l.Estado, l.Rec.Doc, l.Rec.Cuota); });
+  std::ranges::stable_sort(lineas, {},
+                           [](const TListRecord& l) { return std::tuple(l.Estado, l.Rec.Doc, l.Rec.Cuota); });
 }
 
 std::string LineaDeCuota(const TListRecord& l) {

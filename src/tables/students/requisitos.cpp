@@ -23,14 +23,10 @@ Tabla<RAlumReqTipo> AlumReq("AlumReq", [](Diseno& t, RAlumReqTipo& r) {
 
 bool RequisitoValido(const TRequeriRec& requisito, int ciclo, Fecha nacimiento) {
   switch (requisito.Tipo) {
-    case rqUnico:
-      return true;
-    case rqAnual:
-      return ciclo == Ciclo_Actual;
-    case rqEdad:
-      return Edad(nacimiento, PutAMD(AnioDe(Ciclo_Actual), 6, 30)) >= requisito.Edad;
-    default:
-      return false;
+    case rqUnico: return true;
+    case rqAnual: return ciclo == Ciclo_Actual;
+    case rqEdad: return Edad(nacimiento, PutAMD(AnioDe(Ciclo_Actual), 6, 30)) >= requisito.Edad;
+    default: return false;
   }
 }
 
