@@ -9,11 +9,7 @@ using testing::ElementsAre;
 using testing::IsSupersetOf;
 
 const std::string kRaya(80, '-');
-const std::string kPuntos = [] {
-  std::string puntos;
-  for (int i = 0; i < 40; ++i) puntos += "- ";
-  return puntos;
-}();
+const std::string kPuntos = "- - - - - - - - - - - - - - - - - - - - - - - - - - - - - - - - - - - - - - - - ";
 
 class AlumnosPorFamilia : public testing::Test {
  protected:

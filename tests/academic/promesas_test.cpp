@@ -10,11 +10,7 @@ namespace {
 
 using testing::ElementsAre;
 
-const std::string kSeparador = [] {
-  std::string separador;
-  for (int i = 0; i < 40; ++i) separador += "- ";
-  return separador;
-}();
+const std::string kSeparador = "- - - - - - - - - - - - - - - - - - - - - - - - - - - - - - - - - - - - - - - - ";
 
 class ListaDePromesas : public testing::Test {
  protected:

@@ -34,6 +34,11 @@ void HojaDeEtiquetas::Flush() {
   etiquetas_.clear();
 }
 
+RGradoTipo GradoDeEtiqueta(int codigo) {
+  if (auto grado = Grado.Busca(codigo)) return *grado;
+  return {.Codigo = codigo, .NroLetraTurno = "*** Sin Grado *"};
+}
+
 std::string LineaDeCodigos(int nivel, int legajo, int grado, int familia) {
   return "N " + StrL(nivel, 1) + " | L " + StrL(legajo, 4) + " | G " + StrL(grado, 3) + " | F " + StrL(familia, 4);
 }

@@ -5,6 +5,8 @@
 #include <string>
 #include <vector>
 
+#include "tables/students/grados.h"
+
 namespace tizaro {
 
 // One label is up to seven lines of up to 30 characters.
@@ -21,6 +23,9 @@ class HojaDeEtiquetas {
  private:
   std::vector<Etiqueta> etiquetas_;
 };
+
+// The grade a label shows; one that does not exist shows as "*** Sin Grado *", with no teacher or description.
+RGradoTipo GradoDeEtiqueta(int codigo);
 
 // "N 1 | L   15 | G 201 | F    1", the code line of every label.
 std::string LineaDeCodigos(int nivel, int legajo, int grado, int familia);

@@ -13,16 +13,10 @@ struct ParametrosDeEtiquetas {
   int HGrdo = 999;
 };
 
-// A grade that does not exist prints as this, cut to the width of a grade's name.
-RGradoTipo LeeGrado(int codigo) {
-  if (auto grado = Grado.Busca(codigo)) return *grado;
-  return {.Codigo = codigo, .NroLetraTurno = "*** Sin Grado ***"};
-}
-
 Etiqueta EtiquetaDeAlumno(const TAlumno& alumno, const RGradoTipo& grado) {
   const TCLInfoRec& info = alumno.Info();
   return {alumno.Nombre,
-          UsingS(Corta(grado.NroLetraTurno, 15), 17),
+          UsingS(grado.NroLetraTurno, 17),
           grado.Docente,
           grado.Desc,
           "",
@@ -40,7 +34,7 @@ void ImprimeEtiquetas(const ParametrosDeEtiquetas& p) {
     const TCLInfoRec& info = alumno.Info();
     WriteStr({2, 7}, " Analizando ...   Nivel: " + StrL(info.Nivel, 1) + "  Legajo: " + StrL(info.Legajo, 5));
     if (info.Nivel == 0 || alumno.FEgreso != 0 || info.Grado < p.DGrdo || info.Grado > p.HGrdo) continue;
-    if (grado.Codigo != info.Grado) grado = LeeGrado(info.Grado);
+    if (grado.Codigo != info.Grado) grado = GradoDeEtiqueta(info.Grado);
     hoja.Inserta(EtiquetaDeAlumno(alumno, grado));
   }
   hoja.Flush();

@@ -124,8 +124,7 @@ void ImprimeEtiquetas(const ParametrosDeEtiquetas& p, const TAlumnos& lista) {
   for (const TAlRec& r : lista) {
     if (ImpreParada()) break;
     if (!r.Marca) continue;
-    if (grado.Codigo != r.Grado)
-      grado = Grado.Busca(r.Grado).value_or(RGradoTipo{.Codigo = r.Grado, .NroLetraTurno = "*** Sin Grado *"});
+    if (grado.Codigo != r.Grado) grado = GradoDeEtiqueta(r.Grado);
     hoja.Inserta(EtiquetaDeFamilia(p, r, grado));
   }
   hoja.Flush();
