@@ -23,9 +23,12 @@ class AlumnosPorFamilia : public testing::Test {
 };
 
 TEST_F(AlumnosPorFamilia, OnlyAttendingStudentsByTheNameOfWhoStandsForTheFamily) {
+  escuela.Inscribe({kDocDni, 40'000'001}, "ZAPATA ZOE", 0, 305, 11);
+  escuela.Inscribe({kDocDni, 40'000'002}, "YANEZ YAGO", 0, 305, 10);
+  Flia.Borra(Flia.Busca(0).value());  // students without a family
   Puesto puesto(escuela);
   puesto.Menu(133).Tecla(CSave).Escribe("1");
-  // Ana left, so her brother stands for family 1; all of family 3 left.
+  // Ana left, so her brother stands for family 1; all of family 3 left. Each student without a family is listed once.
   EXPECT_THAT(puesto.LineasImpresas(),
               ElementsAre("\x12\x1bMLISTADO DE ALUMNOS POR FAMILIA -- COLEGIO DE PRUEBA             -- 16/03/26 -- "
                           "Hoja Nro.: 1\x1bP",
@@ -33,7 +36,10 @@ TEST_F(AlumnosPorFamilia, OnlyAttendingStudentsByTheNameOfWhoStandsForTheFamily)
                           kRaya, "\x0f[   1] Padre : ALVAREZ JUAN, MITRE 1. Madre : ALVAREZ MARIA, MITRE 1.",
                           "\x12" + kPuntos, " 1    7 ALVAREZ BETO                    48000007 1 .............", kPuntos,
                           "\x0f[   2] Padre : CASTRO JUAN, MITRE 2. Madre : CASTRO MARIA, MITRE 2.", "\x12" + kPuntos,
-                          " 3    3 CASTRO CARLA                    42000003 3 .............", "\f"));
+                          " 3    3 CASTRO CARLA                    42000003 3 .............", kPuntos,
+                          "\x0f[   0] SIN FICHA  !!!", "\x12" + kPuntos,
+                          " 3   10 YANEZ YAGO                      40000002 3 .............",
+                          " 3   11 ZAPATA ZOE                      40000001 3 .............", "\f"));
 }
 
 TEST_F(AlumnosPorFamilia, TheDetailedListSaysWhatIsMissingAndWrapsLongTexts) {

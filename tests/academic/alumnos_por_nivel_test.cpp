@@ -97,5 +97,33 @@ TEST_F(AlumnosPorNivel, VaccinesAndRequirementsOfStudentsWithObservations) {
                           kFin));
 }
 
+TEST_F(AlumnosPorNivel, TheDetailedSheetLeavesBlanksToFillInOnAPageOfItsOwn) {
+  escuela.Cambia(kCarla, [](TAlumno& carla) {
+    carla.Nacimiento = {.Fecha = 20150505, .Ciudad = "ROSARIO", .Pais = "ARGENTINA"};
+    carla.OSocial = "OSDE";
+  });
+  Puesto puesto(escuela);
+  puesto.Menu(1233).Escribe("3\r" + std::string(9, '\r') + " ").Tecla(CSave).Escribe("1");
+  const auto rayas = [](int ancho) { return std::string(ancho, '_'); };
+  EXPECT_THAT(
+      puesto.LineasImpresas(),
+      ElementsAre(std::string("\x12\x1b"
+                              "C\0\x06\x1bP",
+                              7) +
+                      kTitulo + "1",
+                  kRaya, "Leg. Apellido y Nombre               Documento           Observaciones", kRaya,
+                  "   3 CASTRO CARLA                     42000003     ........................", kRaya,
+                  " Familia:     2        Nivel: 3        Sala/Grado/Año: 301 A           ", kRaya, "",
+                  " Fecha de nacimiento ......... : 05/05/15", " Lugar de Nacimiento a) Ciudad : ROSARIO        ",
+                  "                     b) Pcia.  : " + rayas(15), "                     c) Pais   : ARGENTINA      ",
+                  "", " Colegio Anterior    a) Nombre    : " + rayas(20),
+                  "                     b) Domicilio : " + rayas(20), "", " Obra Social: OSDE" + std::string(62, ' '),
+                  " N. Afiliado: " + rayas(15), "", " Pediatra  : " + rayas(50),
+                  " Domicilio : " + rayas(25) + " Tel.: " + rayas(20), " Urgencias : " + rayas(50), "",
+                  " Enfermedades: " + rayas(50), " Otras Enf.  : " + rayas(50), "", " Bautizado en : " + rayas(25),
+                  "    Localidad : " + rayas(25) + "      Fecha:   /  /  ", "    Padrino   : " + rayas(30),
+                  "    Madrina   : " + rayas(30), kFin));
+}
+
 }  // namespace
 }  // namespace tizaro

@@ -53,5 +53,21 @@ TEST(Registro, TheRegisterCountsLegajosNotHeldSharedStudentsAndLeavings) {
   }
 }
 
+TEST(Registro, APageHoldsFiftySevenStudentsAndClosesItsTable) {
+  Escuela escuela;
+  for (int legajo = 1; legajo <= 58; ++legajo)
+    escuela.Inscribe({kDocDni, 50'000'000 + legajo}, "ALUMNO " + std::to_string(legajo), 1, 401, legajo);
+  Puesto puesto(escuela);
+  puesto.Menu(1743).Escribe("4").Tecla(CSave).Escribe("1");
+  const std::vector<std::string> lineas = puesto.LineasImpresas();
+  constexpr int kEncabezado = 9;  // the title, the district, and the seven lines of the columns
+  ASSERT_GT(lineas.size(), kEncabezado + 57 + 2);
+  EXPECT_EQ(lineas[kEncabezado].substr(0, 6), "|   1|");
+  EXPECT_EQ(lineas[kEncabezado + 56].substr(0, 6), "|  57|");
+  EXPECT_EQ(lineas[kEncabezado + 57], "╘" + Caja("═", 231) + "╛");
+  EXPECT_THAT(lineas[kEncabezado + 58], testing::StartsWith("\f\x1bP\x12\x1bw\x01"));
+  EXPECT_EQ(lineas[2 * kEncabezado + 58].substr(0, 6), "|  58|");
+}
+
 }  // namespace
 }  // namespace tizaro

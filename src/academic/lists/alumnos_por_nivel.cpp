@@ -181,8 +181,9 @@ class ListaDeAlumnos {
       } else if (isCheck(p_.IGrado) || p_.DGrado == p_.HGrado) {
         Println("Sala/Grado/Año : "_cp + grado_.NroLetraTurno + " - " + grado_.Desc + " Docente : " + grado_.Docente);
       } else {
-        const std::string texto = "Sala/Grado/Año : "_cp + NombresDeGrados();
-        Println((Largo(texto) > ancho_ - 17 ? CondOn : "") + texto + CondOff);
+        // Many grades go condensed, to fit in the line.
+        const std::string grados = NombresDeGrados();
+        Println((Largo(grados) > ancho_ - 17 ? CondOn : "") + "Sala/Grado/Año : "_cp + grados + CondOff);
       }
       Raya(ancho_);
     }
