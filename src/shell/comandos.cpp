@@ -9,6 +9,19 @@
 #include "academic/certificados.h"
 #include "academic/informes_de_asistencia.h"
 #include "academic/lists/listas.h"
+#include "accounting/books/cash/asientos.h"
+#include "accounting/books/cash/caja.h"
+#include "accounting/books/cash/libro_de_caja.h"
+#include "accounting/books/cash/libro_de_egresos.h"
+#include "accounting/books/cash/libros_de_ingresos.h"
+#include "accounting/books/ledgers/balances.h"
+#include "accounting/books/ledgers/informes.h"
+#include "accounting/books/ledgers/iva.h"
+#include "accounting/books/ledgers/mayor.h"
+#include "accounting/books/ledgers/presupuesto.h"
+#include "accounting/books/ledgers/proveedores.h"
+#include "accounting/books/treasury/bancos.h"
+#include "accounting/books/treasury/cheques.h"
 #include "accounting/masters/bancos.h"
 #include "accounting/masters/conceptos.h"
 #include "accounting/masters/cuentas.h"
@@ -28,12 +41,18 @@
 #include "fees/reports/resumen_de_cuenta.h"
 #include "school/families/familias.h"
 #include "school/grades/grados.h"
+#include "school/health/requisitos.h"
+#include "school/health/vacunas.h"
+#include "school/office/citas.h"
+#include "school/office/promesas.h"
 #include "school/settings/alias.h"
 #include "school/settings/becas.h"
 #include "school/settings/ciclo_lectivo.h"
 #include "school/settings/maestro.h"
 #include "school/settings/materias.h"
 #include "school/settings/nombres_de_codigos.h"
+#include "school/staff/cargos.h"
+#include "school/staff/docentes.h"
 #include "school/students/alumnos.h"
 #include "school/users/ingreso.h"
 #include "school/users/usuarios.h"
@@ -69,6 +88,7 @@ constexpr Comando kComandos[] = {
     {1251, CopiaGrado},
     {1252, ListaAlumnos3},
     {1253, AsignaLeg},
+    {135, AbmProme},
     {1411, AbmGrado},
     {1412, AmCodigo},
     {1413, AmMateria},
@@ -90,18 +110,32 @@ constexpr Comando kComandos[] = {
     {147, Confi_Inscri},
     {151, ImprexLegajo},
     {1711, Resumen_Cuenta},
+    {1721, AbmCaja},
+    {1722, Libro_Caja},
+    {1724, Libro_Egresos},
+    {1732, Asientos},
+    {1733, Libro_IVA3118},
+    {1734, Libro_IVA3419},
+    {1735, Libro_IVA3419bis},
     {1736, Lista_Aranceles},
     {1743, Registro_Alumnos},
     {18, Set_CLectivo},
     {211, AbmAsistencias},
     {212, Diario_Asistencias},
     {213, Resumen_Asistencias},
+    {221, AbmCitas},
     {222, ListaCitas},
     {231, AbmAnos},
     {232, AbmAsig},
     {233, AbmAnali},
     {234, Analiticos},
     {235, AnaliticosPolimodal},
+    {241, AmVacunas},
+    {242, AbmAlumVac},
+    {251, AmRequeri},
+    {252, AbmAlumReq},
+    {261, AbmDocen},
+    {262, AbmCargo},
     {311, AmCMaster},
     {36, AbmCompro},
     {312, AbmCpro},
@@ -112,9 +146,25 @@ constexpr Comando kComandos[] = {
     {331, AbmProve},
     {332, [] { ListaProve(OrdenDeProveedores::Numerico); }},
     {333, [] { ListaProve(OrdenDeProveedores::Alfabetico); }},
+    {334, ResumenCuenta},
+    {335, ListadoSaldo},
     {341, AbmBCodi},
     {342, ListaBCodi},
+    {343, SaldoBanco},
+    {344, LibroBanco},
+    {345, ChequesDiferidos},
+    {346, ListadoChequera},
+    {347, ListadoDepositos},
+    {351, ValoresEnCartera},
+    {371, Libro_Caja_2},
+    {372, MayorCuenta},
+    {373, LibroIVA},
+    {374, Presupuesto},
+    {375, ListadoVtos},
+    {376, Sumas_y_Saldos},
+    {377, EstadoResultados},
     {381, AbmInfo},
+    {382, Informes},
 };
 // clang-format on
 

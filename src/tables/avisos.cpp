@@ -9,6 +9,12 @@ void MarcaBloqueo(bool bloqueado) {
   WriteStr({1, 1}, bloqueado ? " ** " : "    ", bloqueado ? kInverso | kParpadeo : kNormal);
 }
 
+bool MuestraCandado(const Candado& candado) {
+  MarcaBloqueo(!candado);
+  if (!candado) ShowLock(candado.Usuario());
+  return static_cast<bool>(candado);
+}
+
 bool ConfiBorra() {
   const Ventana ventana({30, 12, 64, 14});
   GotoXY({3, 1});

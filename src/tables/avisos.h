@@ -4,6 +4,7 @@
 #include <string_view>
 
 #include "platform/imagen.h"
+#include "tables/candado.h"
 
 namespace tizaro {
 
@@ -11,6 +12,8 @@ inline constexpr const char* kAtencion = " ATENCION !! ";
 
 // Shows or clears the " ** " in the window's corner, which means that another workstation holds what is on view.
 void MarcaBloqueo(bool bloqueado);
+// Marks the corner as above and, when the lock was refused, says who holds it. True when the lock is ours.
+bool MuestraCandado(const Candado& candado);
 
 // The small window that asks before a record is deleted. True for S.
 bool ConfiBorra();

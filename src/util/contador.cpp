@@ -72,7 +72,7 @@ int Numerador::Siguiente() {
   return (*escrito_)++;
 }
 
-std::string MRec(int recibo) {
+std::string MRec(int64_t recibo) {
   return StrLCero(recibo / kRecibosPorSucursal, 4) + '-' + StrLCero(recibo % kRecibosPorSucursal, 8);
 }
 

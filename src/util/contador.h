@@ -45,6 +45,6 @@ class Numerador {
 // A receipt number is its point of sale times this, plus a serial number.
 inline constexpr int kRecibosPorSucursal = 100'000'000;
 // "0001-00000123".
-std::string MRec(int recibo);
+std::string MRec(int64_t recibo);
 
 }  // namespace tizaro

@@ -217,6 +217,22 @@ TEST_F(Comprobantes, ADeliveredChequeLeavesForItsStoredAmount) {
   EXPECT_EQ(Lineas(1).at(0).Acreditacion, 20260320);
 }
 
+TEST_F(Comprobantes, AChequeAlreadyDeliveredIsRefusedAndOneOfAnUnknownBankIsTaken) {
+  const int otro = escuela.Asienta({.Operacion = 4, .Fecha = 20260310, .Tipo = 1, .Numero = 7}, {});
+  Valor.Guarda({.Numero = 1102212345678, .Importe = 250, .Salida_Codigo = otro});
+  Valor.Guarda({.Numero = 9900100000001, .Cpostal = 1000, .Acreditacion = 20260320, .Importe = 80});
+  Puesto puesto(escuela);
+  puesto.Menu(36).Escribe("4\r160326\r1\r1-4\r\r400\r011022100012345678\r");
+  EXPECT_THAT(puesto.Pantalla(), HasSubstr("El cheque pedido ya fue ingresado el día 10/03/26,"));
+  EXPECT_THAT(puesto.Pantalla(), HasSubstr("en el comprobante FACTURA A    0000-00000007"));
+
+  puesto.Tecla(CEsc).Escribe("099001100000000001\r");
+  EXPECT_THAT(puesto.Pantalla(), HasSubstr("Banco   : DESCONOCIDO                  Suc:   1"));
+  puesto.Tecla(CSave);
+  EXPECT_THAT(puesto.Linea(kFilaDeLinea), HasSubstr("CH       9900100000001"));
+  EXPECT_EQ(Haber(puesto, kFilaDeLinea), "80,00");
+}
+
 TEST_F(Comprobantes, AChequeLineMovedOntoABankAccountIsNoLongerThatCheque) {
   Valor.Guarda({.Numero = 1102212345678, .Importe = 250});
   Puesto puesto(escuela);
@@ -311,7 +327,8 @@ TEST_F(ComprobantesGuardados, AStoredVoucherIsFoundSteppedThroughAndDeleted) {
   EXPECT_THAT(puesto.Tecla(CAnt).Linea(kFilaDelDetalle), HasSubstr("Marzo"));
 
   EXPECT_THAT(puesto.Tecla(CF8).Pantalla(), HasSubstr("05/04/26        50,00"));
-  puesto.Tecla(CEsc).Tecla(CBorra);
+  // What was typed over the header is not what is deleted, nor how the question names it.
+  puesto.Tecla(CEsc).Escribe("\r\r\r9-9\r").Tecla(CBorra);
   EXPECT_THAT(puesto.Pantalla(), HasSubstr("Confirma el borrado del comprobante:"));
   EXPECT_THAT(puesto.Pantalla(), HasSubstr("FACTURA A    0001-00000001"));
   puesto.Escribe("s");

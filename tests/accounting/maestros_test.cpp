@@ -1,5 +1,9 @@
 #include <gmock/gmock.h>
 
+#include <string>
+#include <vector>
+
+#include "accounting/masters/conceptos.h"
 #include "accounting/masters/cuentas.h"
 #include "accounting/masters/tipos_de_comprobante.h"
 #include "platform/cp437.h"
@@ -186,6 +190,59 @@ TEST_F(Maestros, ABankConceptIsKeptAndListedWithItsTerm) {
                           raya, " Número  Descripción        Cheque    Debe/Haber   Fecha Acreditación", raya,
                           "    3   EFECTIVO               0           0          INMEDIATA",
                           "   12   DEPOSITO CH            1           1          120 Hs.", "\f"));
+}
+
+TEST_F(Maestros, AConceptIsADepositByItsKindAndIsReadOnlyOnce) {
+  BCodi.Guarda({.Numero = 1, .Descripcion = "DEPOSITO", .ChDep = CD_Deposito});
+  BCodi.Guarda({.Numero = 2, .Descripcion = "CHEQUE", .ChDep = CD_Cheque});
+  BCodi.Guarda({.Numero = 3, .Descripcion = "GASTOS", .ChDep = CD_Otro});
+  TBCodiCol conceptos;
+  EXPECT_FALSE(conceptos.esDeposito(0));  // not a concept: a plain line, or a cheque received
+  EXPECT_FALSE(conceptos.esDeposito(1000));
+  EXPECT_TRUE(conceptos.esDeposito(1));
+  EXPECT_FALSE(conceptos.esDeposito(2));
+  EXPECT_FALSE(conceptos.esDeposito(3));
+  EXPECT_TRUE(conceptos.esDeposito(40));  // deleted since, or never kept
+
+  // What was read the first time holds for the rest of the report.
+  BCodi.Guarda({.Numero = 40, .Descripcion = "CHEQUE 2", .ChDep = CD_Cheque});
+  BCodi.Guarda({.Numero = 1, .Descripcion = "DEPOSITO", .ChDep = CD_Otro});
+  EXPECT_TRUE(conceptos.esDeposito(40));
+  EXPECT_TRUE(conceptos.esDeposito(1));
+  EXPECT_FALSE(TBCodiCol().esDeposito(40));
+}
+
+TEST(Informes, AVoucherCountsByItsOperationAndItsDetail) {
+  const auto definicion = [](char todos, std::vector<int> operaciones, int filtro, std::string texto) {
+    RInfoTipo r{.TODOS = todos, .TIPO_FILTRO = filtro, .FILTRO = std::move(texto)};
+    for (size_t i = 0; i < operaciones.size(); ++i) r.COPER[static_cast<int>(i) + 1] = operaciones[i];
+    return r;
+  };
+  const struct {
+    const char* caso;
+    RInfoTipo info;
+    std::string detalle;
+    int operacion;
+    bool incluye;
+  } casos[] = {
+      {"every operation, whatever is listed", definicion('X', {3}, tfNinguno, ""), "", 57, true},
+      {"ticked in lower case", definicion('s', {}, tfNinguno, ""), "", 1, true},
+      {"no operation listed", definicion(' ', {}, tfNinguno, ""), "", 1, false},
+      {"nor the highest", definicion(' ', {}, tfNinguno, ""), "", 99, false},
+      {"a listed operation", definicion(' ', {3}, tfNinguno, ""), "", 3, true},
+      {"one not listed", definicion(' ', {3}, tfNinguno, ""), "", 4, false},
+      {"the eighth place", definicion(' ', {1, 2, 3, 4, 5, 6, 7, 12}, tfNinguno, ""), "", 12, true},
+      {"exact, in another case", definicion('X', {}, tfExacto, "Cuota"), "CUOTA", 1, true},
+      {"exact, with more", definicion('X', {}, tfExacto, "Cuota"), "Cuota marzo", 1, false},
+      {"exact and empty, an empty detail", definicion('X', {}, tfExacto, ""), "", 1, true},
+      {"exact and empty, a detail", definicion('X', {}, tfExacto, ""), "x", 1, false},
+      {"contains, anywhere and in any case", definicion('X', {}, tfIncluye, "cuota"), "Pago de CUOTA marzo", 1, true},
+      {"contains, missing", definicion('X', {}, tfIncluye, "cuota"), "Pago de marzo", 1, false},
+      {"contains nothing", definicion('X', {}, tfIncluye, ""), "", 1, false},
+      {"contains nothing, a detail", definicion('X', {}, tfIncluye, ""), "Pago", 1, false},
+      {"the detail fits, the operation does not", definicion(' ', {2}, tfIncluye, "cuota"), "Cuota", 1, false},
+  };
+  for (const auto& c : casos) EXPECT_EQ(c.info.Incluye(c.detalle, c.operacion), c.incluye) << c.caso;
 }
 
 TEST_F(Maestros, AReportDefinitionKeepsItsEightOperationsAndItsRanges) {

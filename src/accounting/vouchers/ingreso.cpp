@@ -111,6 +111,7 @@ class PantallaDeComprobantes {
   const Ventana ventana_{{2, 2, 78, 24}, " Ingreso de Comprobantes "};
   const TOperaCol operaciones_;
   RCHTipo cabecera_;
+  RCHTipo leida_;  // the stored voucher on view, as it was read: the form writes into cabecera_ as it goes
   std::vector<RCMovTipo> lineas_ = std::vector<RCMovTipo>(kMaxMovi);
   TValorCol valores_;
   RProVsTipo ocasional_;
@@ -260,12 +261,11 @@ void PantallaDeComprobantes::Modifica() {
 }
 
 void PantallaDeComprobantes::Borra() {
-  if (!MensajeConf(kAtencion, "Confirma el borrado del comprobante: " + MCpro(cabecera_.Tipo, cabecera_.Numero)))
-    return;
+  if (!MensajeConf(kAtencion, "Confirma el borrado del comprobante: " + MCpro(leida_.Tipo, leida_.Numero))) return;
   std::optional<Rechazo> rechazo;
   {
     const Ventana aviso = ShowActual();
-    rechazo = BorraComprobante(cabecera_.Codigo);
+    rechazo = BorraComprobante(leida_.Codigo);
   }
   if (rechazo) return Avisa(*rechazo);
   LimpiaRegistro();
@@ -298,7 +298,7 @@ void PantallaDeComprobantes::Lee(int codigo) {
   LimpiaRegistro();
   const auto comprobante = LeeComprobante(codigo);
   if (!comprobante) return;
-  cabecera_ = comprobante->Cabecera;
+  cabecera_ = leida_ = comprobante->Cabecera;
   std::ranges::copy(comprobante->Mov | std::views::take(kMaxMovi), lineas_.begin());
   valores_ = comprobante->Valores;
   ocasional_ = comprobante->Ocasional;

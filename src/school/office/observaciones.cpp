@@ -1,0 +1,44 @@
+#include "school/office/observaciones.h"
+
+#include <vector>
+
+#include "platform/codigos_de_tecla.h"
+#include "tables/avisos.h"
+#include "ui/editor.h"
+#include "ui/impresion/impresion.h"
+#include "util/memo.h"
+#include "util/texto.h"
+
+namespace tizaro {
+namespace {
+
+constexpr int kLineasPorHoja = 65;
+constexpr const char* kAyuda = "  ~F2~: Graba Observ.  ~F8~: Imprime Observ.  ~ESC~: Sale";
+
+}  // namespace
+
+void EditaObservaciones(const Observaciones& observaciones) {
+  std::vector<std::string> lineas = LineasDeMemo(observaciones.lee());
+  const char tecla = EditaObservaciones(lineas, kAyuda);
+  if (tecla == CEsc) return;
+  if (!observaciones.graba(MemoDeLineas(lineas))) return AvisaQueNoSeGrabo();
+  if (tecla == CF8) ImprimeObservaciones(lineas, observaciones.encabezado);
+}
+
+void ImprimeObservaciones(const std::vector<std::string>& lineas, const std::function<void(int hoja)>& encabezado) {
+  const Impresion impresion = ResetImpre();
+  if (!impresion) return;
+  int hoja = 0;
+  for (size_t linea = 0; linea < lineas.size(); ++linea) {
+    if (linea % kLineasPorHoja == 0) {
+      if (hoja > 0) Print("\f");
+      encabezado(++hoja);
+    }
+    Println(lineas[linea]);
+  }
+  if (hoja == 0) return;
+  Println(Cadena(80, '-'));
+  Print("\f");
+}
+
+}  // namespace tizaro

@@ -1,0 +1,211 @@
+#include "school/office/promesas.h"
+
+#include <algorithm>
+#include <map>
+#include <optional>
+#include <set>
+#include <tuple>
+#include <vector>
+
+#include "school/office/observaciones.h"
+#include "tables/avisos.h"
+#include "tables/cambios.h"
+#include "tables/fees/cuenta_corriente.h"
+#include "tables/fees/documentos.h"
+#include "tables/students/alumnos.h"
+#include "tables/students/familias.h"
+#include "tables/students/promesas.h"
+#include "ui/forms/form.h"
+#include "ui/impresion/impresion.h"
+#include "ui/lista.h"
+#include "ui/mensajes.h"
+#include "util/config.h"
+#include "util/master.h"
+#include "util/nombres.h"
+#include "util/numeros.h"
+
+namespace tizaro {
+namespace {
+
+enum TipoDeLinea { trCuota, trDocumento };
+enum EstadoDeLinea { esPospuesta, esVencida, esImpaga, esParcial, esBorrada };
+constexpr TablaDeNombres<esPospuesta, esBorrada> kEstados = {{"Pospuesta", "Vencida", "Impaga", "Parcial", "Borrada"}};
+
+constexpr const char* kAyudaDeLista = " ~↑↓ PgUp PgDn~: Mueve  ~ENTER~: Edita  ~F8~: Observaciones  ~ESC~ : Sale"_cp;
+
+struct LineaDeRevision {
+  int Tipo = trCuota;
+  RPromeTipo Rec;                      // the promise as edited
+  std::optional<RPromeTipo> guardada;  // and as stored
+  RFCCTipo RFCC;                       // of a payment document
+  int Niv = 0;                         // 0 when the student is not in this school year
+  int Leg = 0;
+  std::string Nom;
+  int Estado = esImpaga;
+};
+
+// By state, fees before documents, and then by student and fee, or by due date.
+auto Orden(const LineaDeRevision& linea) {
+  return std::tuple(linea.Estado, linea.Tipo, linea.Rec.Doc, linea.Rec.Cuota, linea.RFCC.FACREDITACION,
+                    linea.RFCC.RECNRO);
+}
+
+std::string FechaOVacio(Fecha fecha) { return fecha ? MFecha(fecha) : ""; }
+
+std::string TextoDeLinea(const LineaDeRevision& linea) {
+  const std::string estado = kEstados[linea.Estado];
+  if (linea.Tipo == trDocumento)
+    return FormatStr("  DOCUMENTO NRO: %10d     %14s    %8s %-10s ", linea.RFCC.COMPNRO,
+                     Using(linea.RFCC.IMPORTE, 14, RConfig.Decimales), FechaOVacio(linea.RFCC.FACREDITACION), estado);
+  const std::string resto = FormatStr(" %-30s  %2d/%2d  %8s %-10s ", linea.Nom, linea.Rec.Cuota.Nro(),
+                                      linea.Rec.Cuota.Ciclo() % 100, FechaOVacio(linea.Rec.Fecha), estado);
+  if (linea.Niv == 0) return FormatStr(" %9d", linea.Rec.Doc.Numero) + resto;
+  return FormatStr("  %1d  %4d ", linea.Niv, linea.Leg) + resto;
+}
+
+// The state that a promised date gives a fee.
+int EstadoDePromesa(Fecha fecha) { return fecha == 0 ? esBorrada : GetFecha() > fecha ? esVencida : esPospuesta; }
+
+// The fees charged to the family's students and not paid, and its pending payment documents. A fee counts as paid
+// once a payment or a payment of the balance is recorded for it.
+std::vector<LineaDeRevision> LeeRevision(int familia) {
+  const Ventana aviso = MensaBox("", "Analizando Cuenta Corriente ~~~");
+  using DeCuota = std::pair<DocTipo, Cuota>;
+  std::set<DeCuota> cobradas, parciales, debitadas;
+  for (const RCCTipo& movimiento : CC.Por(IdxCCFlia).Con(familia)) {
+    const DeCuota cual{movimiento.Doc, movimiento.Cuota};
+    if (movimiento.Codigo == ccPago || movimiento.Codigo == ccSaldo) cobradas.insert(cual);
+    if (movimiento.Codigo == ccParcial) parciales.insert(cual);
+    if (movimiento.Codigo == ccDebito && movimiento.Importe != 0) debitadas.insert(cual);
+  }
+
+  std::vector<LineaDeRevision> lineas;
+  std::map<DocTipo, std::optional<TAlumno>> alumnos;
+  for (const auto& [documento, cuota] : debitadas) {
+    if (cobradas.contains({documento, cuota})) continue;
+    LineaDeRevision linea{.Rec = {familia, documento, cuota, 0}};
+    auto [alumno, nuevo] = alumnos.try_emplace(documento);
+    if (nuevo) alumno->second = Alumno.Busca(documento);
+    if (!alumno->second) {
+      linea.Nom = "*** ERROR !!: NO EXISTE ***";
+    } else {
+      linea.Nom = alumno->second->Nombre;
+      if (alumno->second->CLInfo.contains(Ciclo_Actual)) {
+        linea.Niv = alumno->second->Info().Nivel;
+        linea.Leg = alumno->second->Info().Legajo;
+      }
+    }
+    linea.guardada = Prome.Busca(familia, documento, cuota);
+    if (linea.guardada) {
+      linea.Rec = *linea.guardada;
+      linea.Estado = GetFecha() > linea.Rec.Fecha ? esVencida : esPospuesta;
+    } else {
+      linea.Estado = parciales.contains({documento, cuota}) ? esParcial : esImpaga;
+    }
+    lineas.push_back(std::move(linea));
+  }
+
+  for (const RFCCTipo& fila : FCC.Por(IdxFCCFlia).Con(familia)) {
+    if (fila.TIPO != tfDocumento || fila.ESTADO != efPendiente) continue;
+    lineas.push_back(
+        {.Tipo = trDocumento, .RFCC = fila, .Estado = GetFecha() > fila.FACREDITACION ? esVencida : esImpaga});
+  }
+  std::ranges::stable_sort(lineas, {}, Orden);
+  return lineas;
+}
+
+bool EditaPromesa(LineaDeRevision& linea) {
+  if (linea.Tipo == trDocumento) return false;
+  const Ventana ventana({20, 12, 75, 20}, "", kInverso, kInverso);
+  WriteStr({2, 2}, " Alumno  : " + linea.Nom, TextAttr());
+  WriteStr({2, 4}, FormatStr(" Cuota   : %2d/%2d ", linea.Rec.Cuota.Nro(), linea.Rec.Cuota.Ciclo() % 100), TextAttr());
+  Fecha fecha = linea.Rec.Fecha;
+  Form form(Fin_Enter);
+  form.Add<FDate>({2, 6}, " Fecha   : ", fecha);
+  if (!form.Confirma()) return false;
+  linea.Rec.Fecha = fecha;
+  linea.Estado = EstadoDePromesa(fecha);
+  return true;
+}
+
+// Only the promises that the user set, moved or cleared are written.
+std::optional<Cambio<RPromeTipo>> CambioDe(const LineaDeRevision& linea) {
+  if (linea.Tipo != trCuota || linea.Estado == esImpaga || linea.Estado == esParcial) return std::nullopt;
+  const std::optional<RPromeTipo> nueva = linea.Estado == esBorrada ? std::nullopt : std::optional(linea.Rec);
+  if (nueva == linea.guardada) return std::nullopt;
+  return Cambio<RPromeTipo>{linea.guardada, nueva};
+}
+
+void EncabezadoDeObservaciones(const RFliaTipo& familia, int hoja) {
+  Println(PicaOn + CondOff + "OBSERVACIONES DE FAMILIAS - " + UsingS(RMaster.Nombre, 30) + " - " + MFecha(GetFecha()) +
+          " - Hoja: " + std::to_string(hoja));
+  Println(Cadena(80, '-'));
+  Println(" Familia: [" + StrL(familia.Numero, 4) + "] " + familia.ResponsableNombre());
+  Println(Cadena(80, '='));
+}
+
+void Revisa(const RFliaTipo& familia) {
+  ListaEnMemoria<LineaDeRevision, RPromeTipo> revision(Prome, {.Y = 6, .MaxX = 72, .MaxY = 11}, TextoDeLinea, CambioDe);
+  revision.lineas = LeeRevision(familia.Numero);
+  revision.lista.ConEdicion({
+      .edita = EditaPromesa,
+      .antes = [](const LineaDeRevision& a, const LineaDeRevision& b) { return Orden(a) < Orden(b); },
+  });
+  revision.lista.AlPulsar(CF8, [&] {
+    EditaObservaciones({
+        .lee = [&] { return LeeObsFlia(familia.Numero); },
+        .graba = [&](std::string_view memo) { return GrabaObsFlia(familia.Numero, memo); },
+        .encabezado = [&](int hoja) { EncabezadoDeObservaciones(familia, hoja); },
+    });
+  });
+  revision.Edita();
+}
+
+// Who the family is, beside its number. A family under review elsewhere is refused; otherwise it stays locked here.
+bool TomaFamilia(int numero, RFliaTipo& familia, std::optional<Candado>& tomada) {
+  constexpr Punto kLugar{28, 2};
+  WriteChar(kLugar, kColumnas, ' ');
+  std::optional<RFliaTipo> leida = Flia.Busca(numero);
+  if (!leida) {
+    MarcaBloqueo(false);
+    WriteStr(kLugar, "No existe ficha de esta Familia !");
+    return false;
+  }
+  const std::string padre = leida->Padre.Nombre();
+  const std::string madre = leida->Madre.Nombre();
+  WriteStr(kLugar, !Trim(padre).empty()   ? "Padre: " + padre
+                   : !Trim(madre).empty() ? "Madre: " + madre
+                                          : "Sin datos de Madre y Padre.");
+  tomada.reset();
+  Candado candado = Flia.LockReg(*leida);
+  if (!MuestraCandado(candado)) return false;
+  familia = *leida;
+  tomada = std::move(candado);
+  return true;
+}
+
+}  // namespace
+
+void AbmProme() {
+  const Ventana ventana({4, 3, 77, 23}, " Revisión de Pagos "_cp);
+  Regla(3);
+  WriteStr({1, 4}, "Niv/Legajo   Apellido y Nombre            Cuota   Fecha");
+  Regla(5);
+  Regla(18);
+  WriteCStr({1, 19}, kAyudaDeLista);
+  int numero = 0;
+  RFliaTipo familia;
+  std::optional<Candado> candado;
+  FWord campo({2, 2}, " Nro. de Familia : ", numero, 1, 9999);
+  campo.Valida([&](int valor) { return TomaFamilia(valor, familia, candado); });
+  for (;;) {
+    numero = 0;
+    campo.Show();
+    if (const char tecla = campo.Edit(); tecla == CEsc) break;
+    if (!candado) continue;
+    Revisa(familia);
+    candado.reset();
+  }
+}
+
+}  // namespace tizaro
