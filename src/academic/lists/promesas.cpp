@@ -1,6 +1,6 @@
 #include "academic/lists/listas.h"
 #include "platform/archivos.h"
-#include "school/review/lineas_de_revision.h"
+#include "school/office/lineas_de_revision.h"
 #include "tables/students/familias.h"
 #include "ui/impresion/listado.h"
 

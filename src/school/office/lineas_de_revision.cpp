@@ -1,4 +1,4 @@
-#include "school/review/lineas_de_revision.h"
+#include "school/office/lineas_de_revision.h"
 
 #include <algorithm>
 #include <tuple>
