@@ -37,6 +37,8 @@ class Cumpleanos : public testing::Test {
     escuela.Puebla();
     escuela.Cambia(kAna, [](TAlumno& ana) { ana.Nacimiento.Fecha = 20190310; });
     escuela.Cambia(kDario, [](TAlumno& dario) { dario.Nacimiento.Fecha = 20180310; });
+    escuela.Inscribe({kDocDni, 40'000'001}, "ZAPATA ZOE", 9, 201, 0);  // shared: no legajo in this level
+    escuela.Cambia({kDocDni, 40'000'001}, [](TAlumno& zoe) { zoe.Nacimiento.Fecha = 20190310; });
     CambiaPadres(1, 0, 19850310);
     CambiaPadres(2, 19790312, 0);  // Carla's father: his daughter is in another level
     CambiaPadres(3, 19800315, 0);

@@ -51,11 +51,12 @@ void Recolecta(const ParametrosDeCumpleanos& p, TSortTempo<Cumpleanero>& cumples
   const auto cumple = [&](Fecha nacimiento) { return Cumple(nacimiento, p.FInicial, p.FFinal); };
   const LecturaDeAlumno lectura{.modo = AL_CicloActual};
   int mayor = 0;
-  for (const TAlumno& alumno : Alumno.DeNiveles(p.Nivel, p.Nivel, {.modo = Al_Parcial | AL_CicloActual}))
+  // Students shared with another level have no legajo here, and no place in this list.
+  for (const TAlumno& alumno : Alumno.DeLegajos(p.Nivel, 1, 9999, {.modo = Al_Parcial | AL_CicloActual}))
     mayor = std::max(mayor, alumno.Info().Legajo);
   if (mayor == 0) mayor = 1000;
   WriteStr({2, 7}, " Procesando Alumnos ......         ");
-  for (const TAlumno& alumno : Alumno.DeNiveles(p.Nivel, p.Nivel, lectura)) {
+  for (const TAlumno& alumno : Alumno.DeLegajos(p.Nivel, 1, 9999, lectura)) {
     const TCLInfoRec& info = alumno.Info();
     WriteStr({30, 7}, StrL(info.Legajo * 100 / mayor, 3) + " %");
     if (alumno.FEgreso == 0 && cumple(alumno.Nacimiento.Fecha))
