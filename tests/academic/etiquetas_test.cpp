@@ -92,5 +92,14 @@ TEST_F(Etiquetas, AnUpperNameTakesEveryNameThatBeginsWithIt) {
   EXPECT_EQ(lineas[2], Fila("MUNOZ MIA"));
 }
 
+TEST_F(Etiquetas, AFamilyLabelRunAfterACancelledOneStillPrints) {
+  Puesto puesto(escuela);
+  puesto.Menu(1242).Tecla(CSave).Escribe("\r").Tecla(CEsc);  // no device: back at the parameters
+  puesto.Tecla(CSave).Escribe("\r1");
+  const std::vector<std::string> lineas = puesto.LineasImpresas();
+  ASSERT_EQ(lineas.size(), 9);  // one row: Ana for family 1, Carla for family 2
+  EXPECT_EQ(lineas[2], Fila("ALVAREZ ANA", "CASTRO CARLA"));
+}
+
 }  // namespace
 }  // namespace tizaro
