@@ -185,7 +185,6 @@ void Prepara(TParam& textos, const TAlumno& alumno, const TLineCol& lineas, cons
 }
 
 void Arma(Form& form, TParam& textos) {
-  AgregaRegistro(form, textos);
   form.Add<FStr>({1, 7}, "", textos.ColeLinea1, 76);
   form.Add<FStr>({1, 8}, "", textos.ColeLinea2, 76);
   form.Add<FStr>({1, 9}, "Certifica que ", textos.Nombre, 55);

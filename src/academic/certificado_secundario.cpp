@@ -194,7 +194,6 @@ void Prepara(TParam& textos, const TAlumno& alumno, const TLineCol& lineas, cons
 }
 
 void Arma(Form& form, TParam& textos) {
-  AgregaRegistro(form, textos);
   form.Add<FStr>({1, 8}, "", textos.ColeLinea1, 76);
   form.Add<FStr>({1, 9}, "", textos.ColeLinea2, 76);
   form.Add<FStr>({1, 10}, "Certifica que ", textos.Nombre, 55);

@@ -43,14 +43,15 @@ std::vector<std::string> LeeDefaults(const std::string& nombre) {
   return texto ? LineasDe(*texto) : std::vector<std::string>{};
 }
 
-}  // namespace
-
+// The series and numbers of the sheet and of its registration, which both transcripts have.
 void AgregaRegistro(Form& form, TParam& textos) {
   form.Add<FStr>({2, 4}, " Serie      : ", textos.Serie, 6);
   form.Add<FStr>({2, 5}, " R.E.       : ", textos.RE, 6);
   form.Add<FStr>({30, 4}, " L.M. Nº    : "_cp, textos.LMNro, 6);
   form.Add<FStr>({30, 5}, " L.M. Folio : ", textos.LMFolio, 6);
 }
+
+}  // namespace
 
 bool EsMujer(const TAlumno& alumno) { return UpCase(alumno.Sexo) != 'M'; }
 

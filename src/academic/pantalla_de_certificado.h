@@ -32,9 +32,6 @@ struct FormaDeCertificado {
 
 void PantallaDeCertificado(const FormaDeCertificado& forma);
 
-// The series and numbers of the sheet and of its registration.
-void AgregaRegistro(Form& form, TParam& textos);
-
 // The pieces that both transcripts print alike.
 bool EsMujer(const TAlumno& alumno);
 std::string LineasDelColegio(const TParam& textos);    // the two lines that name the school, each with its line end

@@ -38,6 +38,16 @@
 #include "fees/billing/lista_de_aranceles.h"
 #include "fees/billing/recibos_de_alumno.h"
 #include "fees/billing/tablas_de_cuotas.h"
+#include "fees/cashier/caja.h"
+#include "fees/cashier/debitos_sar.h"
+#include "fees/cashier/libro_de_pagos.h"
+#include "fees/cashier/movimientos.h"
+#include "fees/cashier/pago_de_cuotas.h"
+#include "fees/cashier/pagos_adelantados.h"
+#include "fees/documents/deuda_de_familia.h"
+#include "fees/documents/ingreso_de_documentos.h"
+#include "fees/documents/lista_de_documentos.h"
+#include "fees/documents/pago_de_documentos.h"
 #include "fees/reports/resumen_de_cuenta.h"
 #include "school/families/familias.h"
 #include "school/grades/grados.h"
@@ -89,6 +99,9 @@ constexpr Comando kComandos[] = {
     {1252, ListaAlumnos3},
     {1253, AsignaLeg},
     {135, AbmProme},
+    {1371, CalcDocumentos},
+    {1372, IngresaDocs},
+    {1373, ListaDocs},
     {1411, AbmGrado},
     {1412, AmCodigo},
     {1413, AmMateria},
@@ -102,6 +115,7 @@ constexpr Comando kComandos[] = {
     {1423, AutoCopia},
     {1424, AmTexto},
     {143, Liquidacion},
+    {146, BorraMov},
     {1441, [] { ImpresionxFlia(TipoDeImpresion::Recibos); }},
     {1442, [] { ImpresionxNivel(TipoDeImpresion::Recibos); }},
     {1443, [] { ImpresionxFlia(TipoDeImpresion::Listado); }},
@@ -109,9 +123,17 @@ constexpr Comando kComandos[] = {
     {145, Grabacion},
     {147, Confi_Inscri},
     {151, ImprexLegajo},
+    {152, ImpreAtraso},
+    {154, PagoFliaCC},
+    {161, Pagos},
+    {162, [] { PagosAdelantados(TipodePago::PagoAd_Normal); }},
+    {163, [] { PagosAdelantados(TipodePago::PagoAd_SAR); }},
+    {164, Deb_Auto_SAR},
     {1711, Resumen_Cuenta},
+    {1719, Lista_Pagos},
     {1721, AbmCaja},
     {1722, Libro_Caja},
+    {1723, Libro_Pagos},
     {1724, Libro_Egresos},
     {1732, Asientos},
     {1733, Libro_IVA3118},

@@ -24,12 +24,24 @@ bool ConfiBorra() {
 
 void AvisaQueNoSeGrabo() { Mensaje(kAtencion, "Imposible de Grabar !!!!!"); }
 
-void AvisaEnVentana(Rect lugar, std::string_view texto, std::string_view pie) {
+namespace {
+
+char EsperaEnVentana(Rect lugar, std::string_view texto, std::string_view pie, std::initializer_list<char> teclas) {
   const Ventana ventana(lugar);
   WriteCStr({1, 2}, texto);
   WriteCStr({1, 4}, pie);
   Beep();
-  EsperaUnaDe({CEsc});
+  return EsperaUnaDe(teclas);
+}
+
+}  // namespace
+
+void AvisaEnVentana(Rect lugar, std::string_view texto, std::string_view pie) {
+  EsperaEnVentana(lugar, texto, pie, {CEsc});
+}
+
+bool PreguntaEnVentana(Rect lugar, std::string_view texto, std::string_view pie) {
+  return EsperaEnVentana(lugar, texto, pie, {CSave, CEsc}) == CSave;
 }
 
 }  // namespace tizaro

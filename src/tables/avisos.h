@@ -24,5 +24,7 @@ void AvisaQueNoSeGrabo();
 // Why something is refused, in a window of its own place and size, with the error tone. Waits for ESC.
 void AvisaEnVentana(Rect lugar, std::string_view texto,
                     std::string_view pie = "                        Presione ~ESC~.");
+// The same for a question: true for F2, false for ESC.
+bool PreguntaEnVentana(Rect lugar, std::string_view texto, std::string_view pie);
 
 }  // namespace tizaro

@@ -153,5 +153,29 @@ TEST_F(Certificados, ThePolimodalSheetNamesTheStudentInItsObservations) {
   EXPECT_THAT(lineas, Contains(testing::StartsWith(kRaya131 + "\r")).Times(3 * 18 - 5));
 }
 
+// The four registration fields are typed once each, and the next Enter goes on to the school's first line.
+TEST_F(Certificados, TheRegistrationIsTypedOnceBeforeTheSchoolsLines) {
+  const struct {
+    int comando;
+    std::array<const char*, 3> lineas;
+  } kCasos[] = {
+      {234,
+       {"Serie ...: S1________", "L.M.Folio: F4________",
+        "\x12\x1bx\x01"
+        "ESCUELA UNO"}},
+      {235,
+       {"Serie:S1______RE: R2______", "LM: L3________F°: F4______",
+        "\x12\x1bx\x01"
+        "ESCUELA UNO"}},
+  };
+  for (const auto& caso : kCasos) {
+    Puesto puesto(escuela);
+    puesto.Menu(caso.comando).Escribe("2-45000015\r").Escribe("S1\rR2\rL3\rF4\rESCUELA UNO\r");
+    puesto.Tecla(CSave).Escribe("1s");
+    for (const char* linea : caso.lineas)
+      EXPECT_THAT(puesto.LineasImpresas(), Contains(testing::EndsWith(linea))) << caso.comando;
+  }
+}
+
 }  // namespace
 }  // namespace tizaro

@@ -1,0 +1,43 @@
+#include "fees/cashier/graba_pago.h"
+
+#include "platform/cp437.h"
+#include "tables/avisos.h"
+#include "tables/base.h"
+
+namespace tizaro {
+
+void FirmaMovimientos(std::vector<RCCTipo>& movimientos, const TAlumno& alumno, const Firma& firma) {
+  for (RCCTipo& movimiento : movimientos) {
+    movimiento.Doc = alumno.Doc;
+    movimiento.Flia = alumno.NFlia;
+    movimiento.NDebito = firma.NDebito;
+    movimiento.RecNro = firma.RecNro;
+    movimiento.LPago = movimiento.Codigo >= ccPago ? firma.LPago : 0;
+  }
+}
+
+Grabacion GrabaPago(std::vector<RCCTipo> movimientos,
+                    const std::function<bool(std::vector<RCCTipo>& movimientos)>& vigente) {
+  Transaccion transaccion(*Db);
+  if (vigente && !vigente(movimientos)) return Grabacion::Cambiada;
+  // The payment goes last on the list and first into the table.
+  for (auto movimiento = movimientos.rbegin(); movimiento != movimientos.rend(); ++movimiento)
+    if (!CC.Graba(*movimiento)) return Grabacion::Repetida;
+  transaccion.Commit();
+  return Grabacion::Hecha;
+}
+
+void AvisaGrabacion(Grabacion grabacion) {
+  constexpr Rect kLugar{9, 12, 71, 18};
+  switch (grabacion) {
+    case Grabacion::Hecha: break;
+    case Grabacion::Repetida:
+      AvisaEnVentana(kLugar, "     ~Comprobante~ de Pago ~repetido~, revise la Cta. Cte.");
+      break;
+    case Grabacion::Cambiada:
+      AvisaEnVentana(kLugar, "  La cuota cambió en otro puesto: nada se grabó, revise la Cta. Cte."_cp);
+      break;
+  }
+}
+
+}  // namespace tizaro

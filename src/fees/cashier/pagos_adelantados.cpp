@@ -1,0 +1,171 @@
+#include "fees/cashier/pagos_adelantados.h"
+
+#include "fees/calc/saldo.h"
+#include "fees/calc/tarifario.h"
+#include "fees/cashier/cajas_de_vencimiento.h"
+#include "fees/cashier/graba_pago.h"
+#include "fees/cashier/pago_de_cuotas.h"
+#include "tables/avisos.h"
+#include "tables/browse/pedido_de_alumno.h"
+#include "ui/forms/form.h"
+#include "ui/mensajes.h"
+#include "ui/teclas.h"
+#include "util/config.h"
+#include "util/contador.h"
+#include "util/numeros.h"
+
+namespace tizaro {
+namespace {
+
+constexpr int kFilaDeTeclas = 18;
+constexpr int kLugaresDePago = 3;
+
+struct ParametrosDePago {
+  int LPago = lpCaja;
+  CuotaTipo Cuota;
+  CuotaTipo ACuota;  // whose amounts and due dates apply
+  Fecha FPago = 0;
+  double Porc_Pago = kCuotaEntera;
+  int Nro_Recibo = 0;
+};
+
+class PagoAdelantado {
+ public:
+  explicit PagoAdelantado(TipodePago tipo);
+  void Atiende();
+
+ private:
+  void Cobra(const TAlumno& alumno);
+  void ImPantalla(const TAlumno& alumno, int caja);
+  CuotaLiquidada Liquida(const TAlumno& alumno, double porcentaje) const {
+    return Tarifario().Liquida(alumno, param_.Cuota, {.valor = param_.ACuota, .porcentaje = porcentaje});
+  }
+
+  TipodePago tipo_;
+  ParametrosDePago param_;
+  CuotaLiquidada liquidada_;
+  Form form_{Fin_Enter};
+  PedidoDeAlumno pedido_;
+};
+
+PagoAdelantado::PagoAdelantado(TipodePago tipo)
+    : tipo_(tipo),
+      pedido_({.documento = {2, 8},
+               .legajo = {37, 8},
+               .nombre = Punto{21, 10},
+               .filaDeAyuda = kFilaDeTeclas,
+               .porLegajo = true}) {
+  param_.Cuota = param_.ACuota = Cuota::DelCiclo(0, Ciclo_Actual);
+  form_.Add<FByte>({2, 2}, " Lugar de Pago   : ", param_.LPago, 1, kLugaresDePago).Describe([](int lugar) {
+    return UsingS(RLuPago[lugar], 20);
+  });
+  form_.Add<TCuota>({2, 3}, " Cuota Nro.      : ", param_.Cuota);
+  form_.Add<TCuota>({35, 3}, " A valor Cuota Nro.: ", param_.ACuota);
+  form_.Add<FDate>({2, 4}, " Fecha de Pago   : ", param_.FPago);
+  form_.Add<FReal>({35, 4}, " Porc. de Pago (%) : ", param_.Porc_Pago, 8, 4);
+  form_.Add<TNCInt>({2, 5}, " Recibo Número   : "_cp, param_.Nro_Recibo, false);
+  Regla(6);
+  Regla(11);
+  WriteStr({2, 8}, " Documento (T-NN): ");
+  WriteStr({37, 8}, " Nivel-Legajo    : ");
+  WriteStr({2, 10}, " Apellido y Nom. : ");
+}
+
+void PagoAdelantado::Atiende() {
+  while (true) {
+    Cajitas();
+    param_.Cuota = Cuota::DelCiclo(param_.Cuota.Nro(), Ciclo_Actual);
+    param_.ACuota = Cuota::DelCiclo(param_.ACuota.Nro(), Ciclo_Actual);
+    param_.Nro_Recibo = 0;
+    form_.Show();
+    BorraFila(kFilaDeTeclas);
+    WriteCStr({1, kFilaDeTeclas}, "                               ~ESC~: Sale");
+    if (form_.Edit() == CEsc) return;
+    param_.Porc_Pago = FRd(param_.Porc_Pago, 4);
+    if (const std::optional<TAlumno> alumno = pedido_.Pide()) {
+      BorraFila(kFilaDeTeclas);
+      WriteCStr({1, kFilaDeTeclas}, "                               ~ESC~: Sale                       ");
+      Cobra(*alumno);
+    }
+  }
+}
+
+void PagoAdelantado::Cobra(const TAlumno& alumno) {
+  if (BuscaDebito(alumno.Doc, param_.Cuota))
+    return AvisaEnVentana({9, 15, 71, 19}, "  Débito existente, No es Cuota Adelantada, presione ~ESC~."_cp, "");
+  // The charge is the whole fee, worked out from the part paid: there is none without a part.
+  if (tipo_ == TipodePago::PagoAd_Normal && param_.Porc_Pago <= 0)
+    return AvisaEnVentana({9, 15, 71, 19}, "   El Porcentaje de Pago debe ser mayor que 0, presione ~ESC~.", "");
+  liquidada_ = Liquida(alumno, param_.Porc_Pago);
+  if (const std::optional<int> caja = EligeVencimiento(liquidada_, false)) ImPantalla(alumno, *caja);
+}
+
+void PagoAdelantado::ImPantalla(const TAlumno& alumno, int caja) {
+  const int decimales = RConfig.Decimales;
+  const Ventana ventana({3, 7, 78, 23});
+  WriteStr({1, 1}, "      Concepto            Importe 100%       Beca/Dto.      Total ");
+  Regla(2);
+  Regla(13);
+  WriteCStr({1, 15}, "            ~F2~: Confirma Pago               ~ESC~: Sale");
+  const int fila = std::min(MuestraLineas(liquidada_.LiqVec) + 1, 10);
+
+  PagoAlVencimiento pago = CalculaRecargo(liquidada_, caja, {}, param_.Cuota, param_.FPago, 0, decimales);
+  if (caja > 1) {
+    const Cifra recargo = Using(pago.movimientos.front().Importe, kAnchoDeLinea, decimales);
+    WriteStr({1, fila}, "   " + ConCuota(caja - 1, param_.Cuota) + recargo + Spc(17) + recargo);
+  }
+  double descuento = 0;
+  Form form;
+  form.Add<FImporte>({4, fila + 1}, ConCuota(ccDescto, param_.Cuota), descuento, 10, decimales);
+  if (!form.Confirma()) {
+    descuento = 0;
+    form.Show();
+  }
+  descuento = FRd(descuento, decimales);
+  if (descuento != 0) {
+    pago.movimientos.push_back(
+        {.Fecha = param_.FPago, .Codigo = ccDescto, .Cuota = param_.Cuota, .Importe = descuento});
+    pago.pago = FRd(pago.pago - descuento, decimales);
+  }
+  WriteStr({55, 14}, " [ " + Using(pago.pago, kAnchoDeTotal, decimales) + " ] ", kInverso);
+  if (EsperaUnaDe({CSave, CEsc}) == CEsc) return;
+
+  const bool normal = tipo_ == TipodePago::PagoAd_Normal;
+  std::vector<RCCTipo> movimientos = pago.movimientos;
+  movimientos.push_back({.Fecha = param_.FPago,
+                         .Codigo = normal && param_.Porc_Pago == kCuotaEntera ? ccPago : ccParcial,
+                         .Cuota = param_.Cuota,
+                         .Importe = pago.pago});
+  FirmaMovimientos(movimientos, alumno, {.RecNro = param_.Nro_Recibo, .LPago = param_.LPago});
+  if (normal) {
+    // The whole fee at its first due date, whatever part of it is paid now.
+    movimientos.insert(movimientos.begin(), RCCTipo{.Doc = alumno.Doc,
+                                                    .Flia = alumno.NFlia,
+                                                    .Fecha = param_.FPago,
+                                                    .Codigo = ccDebito,
+                                                    .Cuota = param_.Cuota,
+                                                    .Importe = Liquida(alumno, kCuotaEntera).Total()});
+  }
+  // Another workstation may have charged the fee meanwhile; the charge's number is drawn only once it may be written.
+  const auto sinDebito = [&](std::vector<RCCTipo>& aGrabar) {
+    if (BuscaDebito(alumno.Doc, param_.Cuota)) return false;
+    if (normal) aGrabar.front().NDebito = kContadorDeDebitos.Toma();
+    return true;
+  };
+  Grabacion grabacion = Grabacion::Hecha;
+  if (IntentaConArchivos([&] { grabacion = GrabaPago(movimientos, sinDebito); })) AvisaGrabacion(grabacion);
+}
+
+}  // namespace
+
+void PagosAdelantados(TipodePago tipo) {
+  const Ventana ventana({4, 3, 77, 23}, tipo == TipodePago::PagoAd_Normal
+                                            ? " Pago de Aranceles (Cuotas Adelantadas) "
+                                            : " Pago de Aranceles (Cuotas Adelantadas S.A.R) ");
+  LeeCodigo();
+  LeeLuPago();
+  PagoAdelantado pago(tipo);
+  pago.Atiende();
+}
+
+}  // namespace tizaro

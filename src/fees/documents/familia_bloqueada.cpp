@@ -1,0 +1,48 @@
+#include "fees/documents/familia_bloqueada.h"
+
+#include "platform/pantalla.h"
+#include "tables/avisos.h"
+#include "ui/mensajes.h"
+#include "util/texto.h"
+
+namespace tizaro {
+namespace {
+
+constexpr int kLargoDeDescripcion = 50;
+
+std::string QuienEs(const RFliaTipo& familia) {
+  if (!familia.Padre.Nombre().empty()) return "Padre: " + familia.Padre.Nombre();
+  if (!familia.Madre.Nombre().empty()) return "Madre: " + familia.Madre.Nombre();
+  return "Sin datos de Madre y Padre.";
+}
+
+}  // namespace
+
+bool FamiliaBloqueada::Valida(int numero, Punto lugar, int largo) {
+  cambio_ = false;
+  if (familia_ && familia_->Numero == numero) return true;
+  std::optional<RFliaTipo> familia = Flia.Busca(numero);
+  if (!familia) {
+    WriteStr(lugar, UsingS("No existe ficha de esta Familia !", kLargoDeDescripcion));
+    return false;
+  }
+  WriteStr(lugar, UsingS(Corta(QuienEs(*familia), largo), kLargoDeDescripcion));
+  Candado candado = Flia.LockReg(*familia);
+  MarcaBloqueo(!candado);
+  if (!candado) {
+    ShowLock(candado.Usuario());
+    return false;
+  }
+  Suelta();
+  familia_ = std::move(familia);
+  candado_ = std::move(candado);
+  cambio_ = true;
+  return true;
+}
+
+void FamiliaBloqueada::Suelta() {
+  candado_.Suelta();
+  familia_.reset();
+}
+
+}  // namespace tizaro

@@ -1,0 +1,270 @@
+#include "fees/cashier/caja.h"
+
+#include <gmock/gmock.h>
+
+#include "support/puesto.h"
+#include "tables/students/alumnos.h"
+#include "tables/students/familias.h"
+#include "util/contador.h"
+#include "util/parametros.h"
+
+namespace tizaro {
+namespace {
+
+using testing::Contains;
+using testing::HasSubstr;
+using testing::IsEmpty;
+using testing::Not;
+using testing::SizeIs;
+
+const Cuota kMarzo(3, 2026);
+const Cuota kAbril(4, 2026);
+
+// Ana (level 2, number 15) owes March: 10000, due on 10 March with nothing more to pay after it; today is 16 March.
+class Caja : public testing::Test {
+ protected:
+  Caja() {
+    escuela.Puebla();
+    for (const int nivel : {1, 2}) {
+      escuela.FijaArancel(kMarzo, nivel, {10000});
+      escuela.FijaArancel(kAbril, nivel, {11000});
+    }
+    escuela.FijaVencimientos(kMarzo, {{20260310, 0}});
+    escuela.FijaVencimientos(kAbril, {{20260410, 0}});
+    debito = escuela.Debita(kAna, kMarzo, 10000);
+  }
+
+  // Ana's March on the form, with the cursor on the percentage.
+  Puesto& AMarzo(Puesto& puesto) { return static_cast<Puesto&>(puesto.Menu(152).Escribe("2-15\r3/26\r\r\r")); }
+
+  // Her movements after the charge.
+  std::vector<RCCTipo> Pagos() const {
+    std::vector<RCCTipo> movimientos = escuela.Movimientos(kAna);
+    std::erase(movimientos, debito);
+    return movimientos;
+  }
+
+  Escuela escuela;
+  RCCTipo debito;
+};
+
+TEST_F(Caja, ACashPaymentIsRecordedAndItsReceiptPrinted) {
+  Puesto puesto(escuela);
+  AMarzo(puesto).Tecla(CF8);
+  EXPECT_THAT(puesto.Pantalla(), HasSubstr("Confirmación de Pago"));
+  puesto.Escribe("123456\rNACION\r").Tecla(CSave);
+  ASSERT_THAT(Pagos(), SizeIs(1));
+  const RCCTipo pago = Pagos()[0];
+  EXPECT_EQ(pago, (RCCTipo{.Doc = kAna,
+                           .Flia = 1,
+                           .Fecha = kHoyDePrueba,
+                           .Codigo = ccPago,
+                           .Cuota = kMarzo,
+                           .NDebito = debito.NDebito,
+                           .RecNro = 1,
+                           .Importe = 10000,
+                           .LPago = lpCaja}));
+  EXPECT_EQ(kContadorDeRecibos.Ultimo(), 1);
+  const std::string recibo = puesto.Impreso();
+  EXPECT_THAT(recibo, HasSubstr("123456"));
+  EXPECT_THAT(recibo, HasSubstr("NACION"));
+  EXPECT_THAT(recibo, HasSubstr("[X]"));
+  EXPECT_THAT(recibo, HasSubstr("10.000,00"));
+  // The next student is asked for.
+  EXPECT_EQ(puesto.Texto({25, 8}, 30), std::string(30, ' '));
+}
+
+TEST_F(Caja, F2OnlyPrintsAndTakesTheNumber) {
+  Puesto puesto(escuela);
+  AMarzo(puesto).Tecla(CSave);
+  EXPECT_THAT(Pagos(), IsEmpty());
+  EXPECT_THAT(puesto.Impreso(), HasSubstr("10.000,00"));
+  EXPECT_EQ(kContadorDeRecibos.Ultimo(), 1);
+}
+
+TEST_F(Caja, ASettledFeeIsRefused) {
+  escuela.Paga(kAna, kMarzo, 10000);
+  Puesto puesto(escuela);
+  AMarzo(puesto).Tecla(CF8);
+  EXPECT_THAT(puesto.Pantalla(), HasSubstr("ya ha sido Cancelada"));
+  puesto.Tecla(CEsc);
+  EXPECT_THAT(puesto.Trabajos(), IsEmpty());
+  EXPECT_THAT(Pagos(), SizeIs(1));
+}
+
+TEST_F(Caja, AFeeNeverChargedIsRefusedInItsField) {
+  Puesto puesto(escuela);
+  puesto.Menu(152).Escribe("2-15\r4/26\r");
+  EXPECT_THAT(puesto.Pantalla(), HasSubstr("Débito Inexistente"));
+  puesto.Tecla(CEsc).Tecla(CF8);
+  EXPECT_THAT(puesto.Pantalla(), HasSubstr("Débito Inexistente"));
+  puesto.Tecla(CEsc);
+  EXPECT_THAT(puesto.Trabajos(), IsEmpty());
+}
+
+// 60 % was paid before: what is left is 40 %.
+TEST_F(Caja, PercentageZeroSettlesWhatIsLeft) {
+  escuela.Movimiento(kAna, ccParcial, kMarzo, 6000);
+  Puesto puesto(escuela);
+  AMarzo(puesto).Tecla(CClear).Escribe("0").Tecla(CF8).Tecla(CSave);
+  ASSERT_THAT(Pagos(), SizeIs(2));
+  EXPECT_EQ(Pagos()[1].Codigo, ccSaldo);
+  EXPECT_EQ(Pagos()[1].Importe, 4000);
+  EXPECT_THAT(puesto.Impreso(), HasSubstr("PAGO PARCIAL DE CUOTA (40.0000 %) - SALDO."));
+}
+
+TEST_F(Caja, TheWholeFeeOverAPartialPaymentIsRefused) {
+  escuela.Movimiento(kAna, ccParcial, kMarzo, 6000);
+  Puesto puesto(escuela);
+  AMarzo(puesto).Tecla(CF8);
+  EXPECT_THAT(puesto.Pantalla(), HasSubstr("supera al Saldo de Cuenta"));
+  puesto.Tecla(CEsc);
+  EXPECT_THAT(Pagos(), SizeIs(1));
+  EXPECT_THAT(puesto.Trabajos(), IsEmpty());
+  EXPECT_THAT(puesto.Linea(15), HasSubstr("Porcent. de Pago  :   0.0000"));
+}
+
+TEST_F(Caja, NoPartialPaymentsAskedWithPercentageZero) {
+  Puesto puesto(escuela);
+  AMarzo(puesto).Tecla(CClear).Escribe("0").Tecla(CF8);
+  EXPECT_THAT(puesto.Pantalla(), HasSubstr("se registran Pagos Parciales"));
+  puesto.Tecla(CSave).Tecla(CSave);
+  ASSERT_THAT(Pagos(), SizeIs(1));
+  EXPECT_EQ(Pagos()[0].Codigo, ccPago);
+  EXPECT_EQ(Pagos()[0].Importe, 10000);
+}
+
+TEST_F(Caja, DocumentsAddTheirInterest) {
+  Puesto puesto(escuela);
+  AMarzo(puesto).Tecla(CF7).Escribe("250").Tecla(CSave);
+  ASSERT_THAT(Pagos(), SizeIs(2));
+  EXPECT_EQ(Pagos()[0].Codigo, ccIntxDoc);
+  EXPECT_EQ(Pagos()[0].Importe, 250);
+  EXPECT_EQ(Pagos()[0].LPago, 0);
+  EXPECT_EQ(Pagos()[1].Importe, 10250);
+  EXPECT_EQ(Pagos()[1].LPago, lpDocumento);
+}
+
+TEST_F(Caja, TheCardOnFileIsOffered) {
+  RFliaTipo familia = Flia.Busca(1).value();
+  familia.Debito_Tarjeta = "4509001122";
+  ASSERT_TRUE(Flia.Refo(familia));
+  Puesto puesto(escuela);
+  AMarzo(puesto).Tecla(CF9);
+  EXPECT_THAT(puesto.Pantalla(), HasSubstr("VISA B.C.A. 4509001122"));
+  puesto.Tecla(CSave);
+  ASSERT_THAT(Pagos(), SizeIs(1));
+  EXPECT_EQ(Pagos()[0].LPago, lpDebAuto);
+}
+
+// Update to April's value, and 6 days of arrears typed at 0.5 % a day: 1000, then 3 % of 11000.
+TEST_F(Caja, UpdateAndArrearsGoWithThePayment) {
+  Puesto puesto(escuela);
+  puesto.Menu(152).Escribe("2-15\r3/26\r\r4/26\r\r\r\r6\r0.5").Tecla(CF8).Tecla(CSave);
+  ASSERT_THAT(Pagos(), SizeIs(3));
+  EXPECT_EQ(Pagos()[0].Codigo, ccRecxAct);
+  EXPECT_EQ(Pagos()[0].Importe, 1000);
+  EXPECT_EQ(Pagos()[1].Codigo, ccRecxMora);
+  EXPECT_EQ(Pagos()[1].Importe, 330);
+  EXPECT_EQ(Pagos()[2].Importe, 11330);
+  for (const RCCTipo& pago : Pagos()) EXPECT_EQ(pago.RecNro, 1);
+  EXPECT_THAT(puesto.Impreso(), HasSubstr("ONCE MIL TRESCIENTOS TREINTA"));
+}
+
+TEST_F(Caja, APrintKeyStraightAfterTheFeeChargesItsValue) {
+  Puesto puesto(escuela);
+  puesto.Menu(152).Escribe("2-15\r3/26").Tecla(CF8).Tecla(CSave);
+  ASSERT_THAT(Pagos(), SizeIs(1));
+  EXPECT_EQ(Pagos()[0].Importe, 10000);
+}
+
+TEST_F(Caja, TheBreakdownShowsTheLinesAndTheTotal) {
+  Puesto puesto(escuela);
+  AMarzo(puesto).Tecla(CBusca);
+  EXPECT_THAT(puesto.Pantalla(), HasSubstr("Concepto            Importe 100%"));
+  EXPECT_THAT(puesto.Pantalla(), HasSubstr("[  10.000,00 ]"));
+  puesto.Tecla(CEsc);
+  EXPECT_THAT(puesto.Pantalla(), Not(HasSubstr("Importe 100%")));
+  EXPECT_THAT(Pagos(), IsEmpty());
+}
+
+// The balance computed after F6 is no longer one once the user types another percentage.
+TEST_F(Caja, ATypedPercentageIsNoLongerABalancePayment) {
+  escuela.Movimiento(kAna, ccParcial, kMarzo, 6000);
+  Puesto puesto(escuela);
+  AMarzo(puesto).Tecla(CClear).Escribe("0").Tecla(CBusca).Tecla(CEsc);
+  puesto.Tecla(CNext, 3).Tecla(CClear).Escribe("20").Tecla(CF8).Tecla(CSave);
+  ASSERT_THAT(Pagos(), SizeIs(2));
+  EXPECT_EQ(Pagos()[1].Codigo, ccParcial);
+  EXPECT_EQ(Pagos()[1].Importe, 2000);
+}
+
+TEST_F(Caja, APaymentTakenMeanwhileElsewhereStopsThisOne) {
+  Puesto puesto(escuela);
+  AMarzo(puesto).Tecla(CF8);
+  escuela.Movimiento(kAna, ccParcial, kMarzo, 5000);
+  puesto.Tecla(CSave);
+  EXPECT_THAT(puesto.Pantalla(), HasSubstr("cambió en otro puesto"));
+  puesto.Tecla(CEsc);
+  EXPECT_THAT(Pagos(), SizeIs(1));
+  EXPECT_THAT(puesto.Trabajos(), IsEmpty());
+}
+
+TEST_F(Caja, TwoDesksLeftWithTheSameNumberGetTwo) {
+  escuela.Debita(kBeto, kMarzo, 10000);
+  Puesto puesto(escuela);
+  Puesto otro(escuela);
+  AMarzo(puesto);
+  otro.Menu(152).Escribe("1-7\r3/26\r\r\r");
+  puesto.Tecla(CF8).Tecla(CSave);
+  otro.Tecla(CF8).Tecla(CSave);
+  EXPECT_EQ(Pagos()[0].RecNro, 1);
+  EXPECT_THAT(escuela.Movimientos(kBeto), Contains(testing::Field(&RCCTipo::RecNro, 2)));
+  EXPECT_EQ(kContadorDeRecibos.Ultimo(), 2);
+}
+
+}  // namespace
+}  // namespace tizaro
+
+namespace tizaro {
+namespace {
+
+// Family 1 owes Ana's March and 60 % of Beto's.
+TEST_F(Caja, AFamilysFeesOneAfterAnother) {
+  escuela.Debita(kBeto, kMarzo, 10000);
+  escuela.Movimiento(kBeto, ccParcial, kMarzo, 4000);
+  Puesto puesto(escuela);
+  puesto.Menu(152).Tecla(CF7).Escribe("1\r").Tecla(CSave).Tecla(CEnter);
+  EXPECT_THAT(puesto.Pantalla(), HasSubstr("Restan 2 cuotas a imprimir."));
+  EXPECT_THAT(puesto.Pantalla(), HasSubstr("ALVAREZ ANA"));
+  puesto.Tecla(CF8).Tecla(CSave);
+  EXPECT_THAT(puesto.Pantalla(), HasSubstr("Restan 1 cuotas a imprimir."));
+  EXPECT_THAT(puesto.Pantalla(), HasSubstr("ALVAREZ BETO"));
+  puesto.Tecla(CF8).Tecla(CSave);
+  ASSERT_THAT(Pagos(), SizeIs(1));
+  EXPECT_EQ(Pagos()[0].Importe, 10000);
+  EXPECT_EQ(Pagos()[0].RecNro, 1);
+  const std::vector<RCCTipo> beto = escuela.Movimientos(kBeto);
+  ASSERT_THAT(beto, SizeIs(3));
+  EXPECT_EQ(beto[2].Codigo, ccSaldo);
+  EXPECT_EQ(beto[2].Importe, 6000);
+  EXPECT_EQ(beto[2].RecNro, 2);
+  EXPECT_THAT(puesto.Trabajos(), SizeIs(2));
+  EXPECT_THAT(puesto.Pantalla(), Not(HasSubstr("Restan")));
+}
+
+// The family's first fee is of a student since deleted: it is passed over, and Ana's comes up.
+TEST_F(Caja, ABatchPassesOverAStudentWhoIsGone) {
+  constexpr DocTipo kIdo{kDocDni, 40'000'001};
+  escuela.Inscribe(kIdo, "ALVAREZ IDO", 1, 201, 30);
+  escuela.Debita(kIdo, kMarzo, 10000);
+  ASSERT_TRUE(Alumno.Borra(Alumno.Busca(kIdo).value()));
+  Puesto puesto(escuela);
+  puesto.Menu(152).Tecla(CF7).Escribe("1\r").Tecla(CSave).Tecla(CEnter);
+  EXPECT_THAT(puesto.Pantalla(), HasSubstr("Restan 1 cuotas a imprimir."));
+  EXPECT_THAT(puesto.Pantalla(), HasSubstr("ALVAREZ ANA"));
+  EXPECT_GE(puesto.Beeps(), 1);
+}
+
+}  // namespace
+}  // namespace tizaro

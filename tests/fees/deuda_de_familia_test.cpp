@@ -1,0 +1,104 @@
+#include "fees/documents/deuda_de_familia.h"
+
+#include <gmock/gmock.h>
+
+#include "fees/documents/calculo_impreso.h"
+#include "support/puesto.h"
+#include "tables/students/promesas.h"
+
+namespace tizaro {
+namespace {
+
+using testing::Contains;
+using testing::HasSubstr;
+
+const Cuota kMarzo(3, 2026);
+const Cuota kAbril(4, 2026);
+
+// Family 1 owes Ana's March in full, Beto's March in part, and Ana's April, which it promised to pay by today.
+class DeudaDeFamilia : public testing::Test {
+ protected:
+  DeudaDeFamilia() {
+    escuela.Puebla();
+    escuela.Debita(kAna, kMarzo, 10000);
+    escuela.Debita(kBeto, kMarzo, 100);
+    escuela.Movimiento(kBeto, ccParcial, kMarzo, 40);
+    escuela.Debita(kAna, kAbril, 5000);
+    escuela.Debita(kCarla, kMarzo, 7000);
+    Prome.Graba({.NFlia = 1, .Doc = kAna, .Cuota = kAbril, .Fecha = kHoyDePrueba});
+    // Paid in full: not owed.
+    escuela.Debita(kBeto, Cuota(2, 2026), 100);
+    escuela.Paga(kBeto, Cuota(2, 2026), 100);
+  }
+
+  Escuela escuela;
+};
+
+TEST_F(DeudaDeFamilia, OwedFeesPromisedFirstThenUnpaidThenPartlyPaid) {
+  const std::vector<TPagoCtaRec> cuotas = LeeRecs(1, ParametrosPorDefecto());
+  ASSERT_EQ(cuotas.size(), 3u);
+  EXPECT_EQ(cuotas[0].Cuota, kAbril);
+  EXPECT_EQ(cuotas[0].Estado, esPospuesta);
+  EXPECT_EQ(cuotas[0].PosFecha, kHoyDePrueba);
+  EXPECT_EQ(cuotas[1].Doc, kAna);
+  EXPECT_EQ(cuotas[1].Estado, esImpaga);
+  EXPECT_EQ(cuotas[1].Importe, 10000);
+  EXPECT_EQ(cuotas[2].Doc, kBeto);
+  EXPECT_EQ(cuotas[2].Estado, esParcial);
+  EXPECT_EQ(cuotas[2].Importe, 60);
+  EXPECT_EQ(cuotas[2].Porc_Pago, 60);
+  EXPECT_EQ(cuotas[2].Nom, "ALVAREZ BETO");
+  EXPECT_EQ(cuotas[2].Niv, 1);
+  EXPECT_EQ(cuotas[2].Leg, 7);
+}
+
+// 6 days at 0.5 % on the 10000 of March, due on the 10th; April is not due yet.
+TEST_F(DeudaDeFamilia, ArrearsUpToTheDate) {
+  escuela.FijaVencimientos(kMarzo, {{20260310, 0}});
+  escuela.FijaVencimientos(kAbril, {{20260410, 0}});
+  TPagoCtaParamRec parametros = ParametrosPorDefecto();
+  parametros.IntDiario = 0.5;
+  const std::vector<TPagoCtaRec> cuotas = LeeRecs(1, parametros);
+  EXPECT_EQ(cuotas[0].Mora, 0);
+  EXPECT_EQ(cuotas[1].Mora, 300);
+}
+
+TEST_F(DeudaDeFamilia, TheListShowsEachFeeAndTheMarkedTotal) {
+  Puesto puesto(escuela);
+  puesto.Menu(1371).Escribe("1\r").Tecla(CSave);
+  EXPECT_THAT(puesto.Pantalla(), HasSubstr("ALVAREZ ANA                4/26    5.000,00    5.000,00 Pospue"));
+  EXPECT_THAT(puesto.Pantalla(), HasSubstr("ALVAREZ BETO               3/26       60,00       60,00 Parcia"));
+  EXPECT_THAT(puesto.Pantalla(), HasSubstr(" 15.060,00"));
+  puesto.Escribe(" ");
+  EXPECT_THAT(puesto.Pantalla(), HasSubstr(" 10.060,00"));
+}
+
+// 15060 in documents of 5000 from today, Monday 16 March, on the 10th; 10 May is a Sunday.
+TEST_F(DeudaDeFamilia, DocumentsAreWorkedOutAndPrinted) {
+  Puesto puesto(escuela);
+  puesto.Menu(1371).Escribe("1\r").Tecla(CSave).Tecla(CEnter);
+  EXPECT_THAT(puesto.Pantalla(), HasSubstr("Detalle de Documentos"));
+  puesto.Escribe("\r5000\r10\r");
+  EXPECT_THAT(puesto.Pantalla(), HasSubstr("(3 Docs.)"));
+  puesto.Tecla(CSave).Escribe("1");
+  const std::vector<std::string> lineas = puesto.LineasImpresas();
+  EXPECT_THAT(lineas, Contains(" 16/03/26     5.000,00 |" + std::string(23, ' ') + "|" + std::string(23, ' ') + "|" +
+                               std::string(23, ' ')));
+  EXPECT_THAT(lineas, Contains(HasSubstr(" 11/05/26     5.060,00 |")));
+  EXPECT_THAT(lineas, Contains("TOTAL 3 DOCUMENTOS:    15.060,00"));
+  EXPECT_THAT(lineas, Contains("TOTAL INTERES     :         0,00"));
+}
+
+TEST(CalculoImpreso, TheFirstFeeTakesTheCentLeftOver) {
+  std::vector<TPagoCtaRec> cuotas(3, TPagoCtaRec{.Importe = 100, .Marcado = true});
+  cuotas.push_back({.Importe = 500});
+  CalcIntxDoc(cuotas, 10, 2);
+  EXPECT_DOUBLE_EQ(cuotas[0].IntxDoc, 3.34);
+  EXPECT_DOUBLE_EQ(cuotas[1].IntxDoc, 3.33);
+  EXPECT_DOUBLE_EQ(cuotas[2].IntxDoc, 3.33);
+  EXPECT_EQ(cuotas[3].IntxDoc, 0);
+  EXPECT_EQ(cuotas[0].Total, 100);
+}
+
+}  // namespace
+}  // namespace tizaro

@@ -1,0 +1,178 @@
+#include "fees/cashier/pago_de_cuotas.h"
+
+#include <gmock/gmock.h>
+
+#include "support/puesto.h"
+#include "util/contador.h"
+#include "util/parametros.h"
+
+namespace tizaro {
+namespace {
+
+using testing::HasSubstr;
+using testing::SizeIs;
+
+const Cuota kMarzo(3, 2026);
+
+struct Movimiento {
+  int codigo;
+  double importe;
+  bool operator==(const Movimiento&) const = default;
+};
+
+// A charge whose first total is `primero` and whose second, with its surcharge, `segundo`.
+CuotaLiquidada Liquidada(double primero, double segundo = 0) {
+  CuotaLiquidada liquidada;
+  liquidada.TxVenc[1].RTotal = primero;
+  liquidada.TxVenc[2].RTotal = segundo;
+  return liquidada;
+}
+
+struct CasoDeRecargo {
+  const char* nombre;
+  CuotaLiquidada liquidada;
+  int caja;
+  AjustesDeAtraso ajustes;
+  double saldo;
+  std::vector<Movimiento> movimientos;
+  double pago;
+  double restante;
+};
+
+class Recargos : public testing::TestWithParam<CasoDeRecargo> {};
+
+TEST_P(Recargos, WhatIsPaidAndWhatIsLeft) {
+  const CasoDeRecargo& caso = GetParam();
+  const PagoAlVencimiento pago =
+      CalculaRecargo(caso.liquidada, caso.caja, caso.ajustes, kMarzo, 20260315, caso.saldo, 2);
+  std::vector<Movimiento> movimientos;
+  for (const RCCTipo& movimiento : pago.movimientos) {
+    movimientos.push_back({movimiento.Codigo, movimiento.Importe});
+    EXPECT_EQ(movimiento.Fecha, 20260315);
+  }
+  EXPECT_EQ(movimientos, caso.movimientos);
+  EXPECT_DOUBLE_EQ(pago.pago, caso.pago);
+  EXPECT_DOUBLE_EQ(pago.saldo, caso.restante);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    PagoDeCuotas, Recargos,
+    testing::Values(
+        CasoDeRecargo{"FirstDueDate", Liquidada(10000, 11000), 1, {}, 10000, {}, 10000, 0},
+        CasoDeRecargo{"SecondDueDate", Liquidada(10000, 11000), 2, {}, 10000, {{ccRec1Vto, 1000}}, 11000, 0},
+        CasoDeRecargo{"UpdateAndInterest",
+                      Liquidada(10000),
+                      kCajaDeAtraso,
+                      {.actualizacion = 300, .interes = 50},
+                      10000,
+                      {{ccRecxAct, 300}, {ccRecxMora, 50}},
+                      10350,
+                      0},
+        // Two thirds paid: a third of the fee comes to a cent less than what is left.
+        CasoDeRecargo{
+            "RoundingSettles", Liquidada(3333.33), kCajaDeAtraso, {.redondeo = 0.01}, 3333.34, {}, 3333.34, 0},
+        CasoDeRecargo{"RoundingDownLeavesCents",
+                      Liquidada(10000.40),
+                      kCajaDeAtraso,
+                      {.redondeo = -0.40},
+                      10000.40,
+                      {},
+                      10000,
+                      0.40},
+        CasoDeRecargo{
+            "Discount", Liquidada(10000), kCajaDeAtraso, {.descuento = 200}, 10000, {{ccDescto, 200}}, 9800, 0}),
+    [](const testing::TestParamInfo<CasoDeRecargo>& caso) { return caso.param.nombre; });
+
+TEST(PagoDeCuotas, ThePaymentsCode) {
+  EXPECT_EQ(CodigoDePago(100, 0.40), ccPago);
+  EXPECT_EQ(CodigoDePago(33.3333, 0), ccSaldo);
+  EXPECT_EQ(CodigoDePago(50, 5000), ccParcial);
+}
+
+// Ana's March: 10000 by 10 March, 10 % more by 20 March.
+class Pagos : public testing::Test {
+ protected:
+  Pagos() {
+    escuela.Puebla();
+    for (const int nivel : {1, 2}) escuela.FijaArancel(kMarzo, nivel, {10000});
+    escuela.FijaVencimientos(kMarzo, {{20260310, 0}, {20260320, 10}});
+    debito = escuela.Debita(kAna, kMarzo, 10000);
+  }
+
+  // Place, fee, value, percentage and date of payment, then Ana.
+  Puesto& Paga(Puesto& puesto, std::string_view porcentaje = "100") {
+    puesto.Menu(161).Escribe("\r3/26\r\r").Tecla(CClear).Escribe(std::string(porcentaje) + "\r150326\r2-15\r");
+    return puesto;
+  }
+
+  std::vector<RCCTipo> Pagados() const {
+    std::vector<RCCTipo> movimientos = escuela.Movimientos(kAna);
+    std::erase(movimientos, debito);
+    return movimientos;
+  }
+
+  Escuela escuela;
+  RCCTipo debito;
+};
+
+TEST_F(Pagos, PaidAtTheSecondDueDate) {
+  Puesto puesto(escuela);
+  Paga(puesto).Escribe("1-55\r");
+  EXPECT_THAT(puesto.Linea(18), HasSubstr("10.000,00"));
+  EXPECT_THAT(puesto.Linea(18), HasSubstr("11.000,00"));
+  puesto.Tecla(CRight).Tecla(CEnter);
+  EXPECT_THAT(puesto.Pantalla(), HasSubstr("PAGO TOTAL (100.00 %) - CANCELADO"));
+  puesto.Tecla(CSave);
+  ASSERT_THAT(Pagados(), SizeIs(2));
+  EXPECT_EQ(Pagados()[0], (RCCTipo{.Doc = kAna,
+                                   .Flia = 1,
+                                   .Fecha = 20260315,
+                                   .Codigo = ccRec1Vto,
+                                   .Cuota = kMarzo,
+                                   .NDebito = debito.NDebito,
+                                   .RecNro = kRecibosPorSucursal + 55,
+                                   .Importe = 1000}));
+  EXPECT_EQ(Pagados()[1].Codigo, ccPago);
+  EXPECT_EQ(Pagados()[1].Importe, 11000);
+  EXPECT_EQ(Pagados()[1].LPago, lpCaja);
+  EXPECT_EQ(kContadorDeRecibos.Ultimo(), 0);
+}
+
+TEST_F(Pagos, HalfOfAFeeHalfPaidSettlesIt) {
+  escuela.Movimiento(kAna, ccParcial, kMarzo, 5000);
+  Puesto puesto(escuela);
+  Paga(puesto, "50").Escribe("56\r").Tecla(CEnter);
+  EXPECT_THAT(puesto.Pantalla(), HasSubstr("PAGO PARCIAL ( 50.0000 %). - CANCELADO"));
+  puesto.Tecla(CSave);
+  ASSERT_THAT(Pagados(), SizeIs(2));
+  EXPECT_EQ(Pagados()[1].Codigo, ccSaldo);
+  EXPECT_EQ(Pagados()[1].Importe, 5000);
+}
+
+TEST_F(Pagos, MoreThanTheDebtIsRefused) {
+  escuela.Movimiento(kAna, ccParcial, kMarzo, 5000);
+  Puesto puesto(escuela);
+  Paga(puesto).Escribe("56\r").Tecla(CEnter);
+  EXPECT_THAT(puesto.Pantalla(), HasSubstr("Pago Exede la Deuda"));
+  puesto.Tecla(CEsc).Tecla(CSave);
+  EXPECT_THAT(Pagados(), SizeIs(1));
+}
+
+TEST_F(Pagos, ASettledFeeIsRefused) {
+  escuela.Paga(kAna, kMarzo, 10000);
+  Puesto puesto(escuela);
+  Paga(puesto);
+  EXPECT_THAT(puesto.Pantalla(), HasSubstr("ya ha sido Cancelada"));
+}
+
+TEST_F(Pagos, LateAdjustmentsByHand) {
+  Puesto puesto(escuela);
+  Paga(puesto).Escribe("56\r").Tecla(CLeft).Tecla(CEnter).Escribe("\r300\r50").Tecla(CSave);
+  EXPECT_THAT(puesto.Pantalla(), HasSubstr("[   10.350,00 ]"));
+  puesto.Tecla(CSave);
+  ASSERT_THAT(Pagados(), SizeIs(3));
+  EXPECT_EQ(Pagados()[2].Importe, 10350);
+}
+
+}  // namespace
+}  // namespace tizaro
