@@ -93,6 +93,8 @@ TEST_F(Promesas, PromisesAreSetMovedAndClearedOnLeaving) {
   EXPECT_THAT(Prome.Con(1).Lista(), ElementsAre(RPromeTipo{1, tizaro::kAna, Cuota(3, 2026), 20260320},
                                                 RPromeTipo{1, tizaro::kAna, Cuota(5, 2026), 20260315},
                                                 RPromeTipo{1, tizaro::kBeto, Cuota(3, 2026), 20260301}));
+  // The emptied field no longer names the family that was reviewed.
+  EXPECT_THAT(puesto.Linea(5), Not(HasSubstr("ALVAREZ")));
 }
 
 TEST_F(Promesas, AFamilyMissingOrUnderReviewElsewhereIsRefused) {
