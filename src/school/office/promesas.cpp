@@ -1,18 +1,15 @@
 #include "school/office/promesas.h"
 
 #include <algorithm>
-#include <map>
 #include <optional>
-#include <set>
 #include <tuple>
 #include <vector>
 
+#include "school/office/lineas_de_revision.h"
 #include "school/office/observaciones.h"
 #include "tables/avisos.h"
 #include "tables/cambios.h"
-#include "tables/fees/cuenta_corriente.h"
 #include "tables/fees/documentos.h"
-#include "tables/students/alumnos.h"
 #include "tables/students/familias.h"
 #include "tables/students/promesas.h"
 #include "ui/forms/form.h"
@@ -20,28 +17,22 @@
 #include "ui/lista.h"
 #include "ui/mensajes.h"
 #include "util/config.h"
+#include "util/globales.h"
 #include "util/master.h"
-#include "util/nombres.h"
 #include "util/numeros.h"
 
 namespace tizaro {
 namespace {
 
 enum TipoDeLinea { trCuota, trDocumento };
-enum EstadoDeLinea { esPospuesta, esVencida, esImpaga, esParcial, esBorrada };
-constexpr TablaDeNombres<esPospuesta, esBorrada> kEstados = {{"Pospuesta", "Vencida", "Impaga", "Parcial", "Borrada"}};
 
 constexpr const char* kAyudaDeLista = " ~↑↓ PgUp PgDn~: Mueve  ~ENTER~: Edita  ~F8~: Observaciones  ~ESC~ : Sale"_cp;
 
-struct LineaDeRevision {
+// A fee line, its promise as edited in Rec, or a payment document.
+struct LineaDeRevision : TListRecord {
   int Tipo = trCuota;
-  RPromeTipo Rec;                      // the promise as edited
-  std::optional<RPromeTipo> guardada;  // and as stored
+  std::optional<RPromeTipo> guardada;  // the promise as stored
   RFCCTipo RFCC;                       // of a payment document
-  int Niv = 0;                         // 0 when the student is not in this school year
-  int Leg = 0;
-  std::string Nom;
-  int Estado = esImpaga;
 };
 
 // By state, fees before documents, and then by student and fee, or by due date.
@@ -53,62 +44,44 @@ auto Orden(const LineaDeRevision& linea) {
 std::string FechaOVacio(Fecha fecha) { return fecha ? MFecha(fecha) : ""; }
 
 std::string TextoDeLinea(const LineaDeRevision& linea) {
-  const std::string estado = kEstados[linea.Estado];
-  if (linea.Tipo == trDocumento)
-    return FormatStr("  DOCUMENTO NRO: %10d     %14s    %8s %-10s ", linea.RFCC.COMPNRO,
-                     Using(linea.RFCC.IMPORTE, 14, RConfig.Decimales), FechaOVacio(linea.RFCC.FACREDITACION), estado);
-  const std::string resto = FormatStr(" %-30s  %2d/%2d  %8s %-10s ", linea.Nom, linea.Rec.Cuota.Nro(),
-                                      linea.Rec.Cuota.Ciclo() % 100, FechaOVacio(linea.Rec.Fecha), estado);
-  if (linea.Niv == 0) return FormatStr(" %9d", linea.Rec.Doc.Numero) + resto;
-  return FormatStr("  %1d  %4d ", linea.Niv, linea.Leg) + resto;
+  if (linea.Tipo == trCuota) return LineaDeCuota(linea);
+  return FormatStr("  DOCUMENTO NRO: %10d     %14s    %8s %-10s ", linea.RFCC.COMPNRO,
+                   Using(linea.RFCC.IMPORTE, 14, RConfig.Decimales), FechaOVacio(linea.RFCC.FACREDITACION),
+                   EstadoStr(linea.Estado));
 }
 
 // The state that a promised date gives a fee.
-int EstadoDePromesa(Fecha fecha) { return fecha == 0 ? esBorrada : GetFecha() > fecha ? esVencida : esPospuesta; }
+EstadoDeLinea EstadoDePromesa(Fecha fecha) {
+  return fecha == 0 ? esBorrada : GetFecha() > fecha ? esVencida : esPospuesta;
+}
 
-// The fees charged to the family's students and not paid, and its pending payment documents. A fee counts as paid
-// once a payment or a payment of the balance is recorded for it.
+// The fees charged to the family's students and not paid, and its pending payment documents.
 std::vector<LineaDeRevision> LeeRevision(int familia) {
   const Ventana aviso = MensaBox("", "Analizando Cuenta Corriente ~~~");
-  using DeCuota = std::pair<DocTipo, Cuota>;
-  std::set<DeCuota> cobradas, parciales, debitadas;
-  for (const RCCTipo& movimiento : CC.Por(IdxCCFlia).Con(familia)) {
-    const DeCuota cual{movimiento.Doc, movimiento.Cuota};
-    if (movimiento.Codigo == ccPago || movimiento.Codigo == ccSaldo) cobradas.insert(cual);
-    if (movimiento.Codigo == ccParcial) parciales.insert(cual);
-    if (movimiento.Codigo == ccDebito && movimiento.Importe != 0) debitadas.insert(cual);
-  }
-
+  std::vector<TListRecord> cuotas = CuotasCargadas(familia);
+  std::erase_if(cuotas, [](TListRecord& cuota) {
+    const auto estado = EstadoDeCuota(cuota.Rec.Doc, cuota.Rec.Cuota);
+    if (estado) cuota.Estado = *estado;
+    return !estado;
+  });
+  NombraLineas(cuotas, Ciclo_Actual);
   std::vector<LineaDeRevision> lineas;
-  std::map<DocTipo, std::optional<TAlumno>> alumnos;
-  for (const auto& [documento, cuota] : debitadas) {
-    if (cobradas.contains({documento, cuota})) continue;
-    LineaDeRevision linea{.Rec = {familia, documento, cuota, 0}};
-    auto [alumno, nuevo] = alumnos.try_emplace(documento);
-    if (nuevo) alumno->second = Alumno.Busca(documento);
-    if (!alumno->second) {
-      linea.Nom = "*** ERROR !!: NO EXISTE ***";
-    } else {
-      linea.Nom = alumno->second->Nombre;
-      if (alumno->second->CLInfo.contains(Ciclo_Actual)) {
-        linea.Niv = alumno->second->Info().Nivel;
-        linea.Leg = alumno->second->Info().Legajo;
-      }
-    }
-    linea.guardada = Prome.Busca(familia, documento, cuota);
+  for (TListRecord& cuota : cuotas) {
+    LineaDeRevision linea{std::move(cuota)};
+    linea.guardada = Prome.Busca(familia, linea.Rec.Doc, linea.Rec.Cuota);
     if (linea.guardada) {
       linea.Rec = *linea.guardada;
       linea.Estado = GetFecha() > linea.Rec.Fecha ? esVencida : esPospuesta;
-    } else {
-      linea.Estado = parciales.contains({documento, cuota}) ? esParcial : esImpaga;
     }
     lineas.push_back(std::move(linea));
   }
 
   for (const RFCCTipo& fila : FCC.Por(IdxFCCFlia).Con(familia)) {
     if (fila.TIPO != tfDocumento || fila.ESTADO != efPendiente) continue;
-    lineas.push_back(
-        {.Tipo = trDocumento, .RFCC = fila, .Estado = GetFecha() > fila.FACREDITACION ? esVencida : esImpaga});
+    LineaDeRevision documento{{.Estado = GetFecha() > fila.FACREDITACION ? esVencida : esImpaga}};
+    documento.Tipo = trDocumento;
+    documento.RFCC = fila;
+    lineas.push_back(std::move(documento));
   }
   std::ranges::stable_sort(lineas, {}, Orden);
   return lineas;
