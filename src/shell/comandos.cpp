@@ -43,6 +43,8 @@
 #include "fees/cashier/movimientos.h"
 #include "fees/cashier/pago_de_cuotas.h"
 #include "fees/cashier/pagos_adelantados.h"
+#include "fees/debits/datos_de_familias.h"
+#include "fees/debits/debitos_adicionales.h"
 #include "fees/documents/deuda_de_familia.h"
 #include "fees/documents/ingreso_de_documentos.h"
 #include "fees/documents/lista_de_documentos.h"
@@ -107,6 +109,8 @@ constexpr Comando kComandos[] = {
     {1442, [] { ImpresionxNivel(TipoDeImpresion::Recibos); }},
     {1443, [] { ImpresionxFlia(TipoDeImpresion::Listado); }},
     {1444, [] { ImpresionxNivel(TipoDeImpresion::Listado); }},
+    {1447, AmAdic},
+    {1449, ExportaDatosFlia},
     {145, Grabacion},
     {147, Confi_Inscri},
     {151, ImprexLegajo},
