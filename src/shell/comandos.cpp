@@ -45,6 +45,7 @@
 #include "fees/cashier/pagos_adelantados.h"
 #include "fees/debits/datos_de_familias.h"
 #include "fees/debits/debitos_adicionales.h"
+#include "fees/debits/exporta_debitos.h"
 #include "fees/documents/deuda_de_familia.h"
 #include "fees/documents/ingreso_de_documentos.h"
 #include "fees/documents/lista_de_documentos.h"
@@ -110,6 +111,7 @@ constexpr Comando kComandos[] = {
     {1443, [] { ImpresionxFlia(TipoDeImpresion::Listado); }},
     {1444, [] { ImpresionxNivel(TipoDeImpresion::Listado); }},
     {1447, AmAdic},
+    {1448, ExportaDebitos},
     {1449, ExportaDatosFlia},
     {145, Grabacion},
     {147, Confi_Inscri},
