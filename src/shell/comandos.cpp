@@ -46,6 +46,7 @@
 #include "fees/debits/datos_de_familias.h"
 #include "fees/debits/debitos_adicionales.h"
 #include "fees/debits/exporta_debitos.h"
+#include "fees/debits/pago_debito_auto.h"
 #include "fees/documents/deuda_de_familia.h"
 #include "fees/documents/ingreso_de_documentos.h"
 #include "fees/documents/lista_de_documentos.h"
@@ -117,6 +118,7 @@ constexpr Comando kComandos[] = {
     {147, Confi_Inscri},
     {151, ImprexLegajo},
     {152, ImpreAtraso},
+    {153, PagoDebitoAuto},
     {154, PagoFliaCC},
     {161, Pagos},
     {162, [] { PagosAdelantados(TipodePago::PagoAd_Normal); }},
