@@ -3,9 +3,9 @@
 #include <gmock/gmock.h>
 
 #include "fees/impreso.h"
-#include "util/texto.h"
 #include "platform/archivos.h"
 #include "support/puesto.h"
+#include "util/texto.h"
 
 namespace tizaro {
 namespace {
@@ -23,18 +23,21 @@ TEST(CheqLetras, CapitalsWithoutAccentsAndPunctuationAsBlanks) {
   EXPECT_EQ(CheqLetras("Av. Colón 1.234"_cp, false), "AV  COLON 1 234");
   EXPECT_EQ(CheqLetras("(á é í ó ú Ü)[-/;:]"_cp, false), " A E I O U U       ");
   // The ñ and the lower-case ü are not among the letters that the services fold.
-  EXPECT_EQ(CheqLetras("peña, güiro"_cp, false), "PE\xA4" "A, G\x81IRO");
-  EXPECT_EQ(CheqLetras("peña, güiro"_cp, true), "PE\xA4" "A  G\x81IRO");
+  EXPECT_EQ(CheqLetras("peña, güiro"_cp, false),
+            "PE\xA4"
+            "A, G\x81IRO");
+  EXPECT_EQ(CheqLetras("peña, güiro"_cp, true),
+            "PE\xA4"
+            "A  G\x81IRO");
 }
 
 TEST(Iniciales, WholeWordsWhileTheyFitThenInitials) {
   struct Caso {
     std::string_view apellido, nombres, esperado;
   };
-  for (const Caso& caso : {Caso{"RODRIGUEZ", "MARIA JOSEFINA", "MARIA J"},
-                           Caso{"GARCIA", "PEDRO ANTONIO LUIS", "PEDRO A L"},
-                           Caso{"FERNANDEZ", "MARIA DE LOS ANGELES", "M D L A"},
-                           Caso{"PAZ", "  ANA   BELEN  ", "ANA BELEN"}})
+  for (const Caso& caso :
+       {Caso{"RODRIGUEZ", "MARIA JOSEFINA", "MARIA J"}, Caso{"GARCIA", "PEDRO ANTONIO LUIS", "PEDRO A L"},
+        Caso{"FERNANDEZ", "MARIA DE LOS ANGELES", "M D L A"}, Caso{"PAZ", "  ANA   BELEN  ", "ANA BELEN"}})
     EXPECT_EQ(Iniciales(caso.apellido, caso.nombres), caso.esperado) << caso.apellido;
 }
 
@@ -52,8 +55,12 @@ TEST(LineaDeDatosFlia, TheHolderIsTheFatherForPAndOtherwiseTheMother) {
                    .CPostal = 9517,
                    .Localidad = "Puerto Almena",
                    .TeLab = "4412-000"};
-  familia.Madre = {.Apellido = "FERNANDEZ", .Nombres = "MARIA DE LOS ANGELES", .Dir_Calle = R"(Calle "B")",
-                   .Dir_Nro = "10,5", .CPostal = 50, .Te = "15-555"};
+  familia.Madre = {.Apellido = "FERNANDEZ",
+                   .Nombres = "MARIA DE LOS ANGELES",
+                   .Dir_Calle = R"(Calle "B")",
+                   .Dir_Nro = "10,5",
+                   .CPostal = 50,
+                   .Te = "15-555"};
   familia.Madre.Doc = {5, 0};
   EXPECT_EQ(LineaDeDatosFlia(familia),
             R"("GOMEZ","PEDRO","AV  COLON",1 234,"2","B",9517,"PUERTO ALMENA","4412 000",1,20123456,"M","C",04 03 75)");
@@ -94,11 +101,12 @@ class DatosDeFamilias : public testing::Test {
 };
 
 TEST_F(DatosDeFamilias, EachDebitedFamilyIsWrittenOnceAndListed) {
-  EXPECT_EQ(Exporta("3/25..3/26"),
-            Junta({kEncabezado, R"("ALVAREZ","JUAN","MITRE",1,"","",9517,"PUERTO ALMENA","",4,0,"M"," ",        )", "\r\n"}));
+  EXPECT_EQ(
+      Exporta("3/25..3/26"),
+      Junta({kEncabezado, R"("ALVAREZ","JUAN","MITRE",1,"","",9517,"PUERTO ALMENA","",4,0,"M"," ",        )", "\r\n"}));
   const std::string raya(136, '-');
-  EXPECT_THAT(impreso, ElementsAre(Junta({"CONTROL DE DEBITOS PARA TARJETAS DE CREDITO  --  ", "COLEGIO DE PRUEBA", B(28),
-                                          " --  16/03/26  Hoja Nro.: 1"}),
+  EXPECT_THAT(impreso, ElementsAre(Junta({"CONTROL DE DEBITOS PARA TARJETAS DE CREDITO  --  ", "COLEGIO DE PRUEBA",
+                                          B(28), " --  16/03/26  Hoja Nro.: 1"}),
                                    raya,
                                    "Flia Apellido y Nombre    Domicilio                                  "
                                    "C.P. Localidad             Teléfono       Documento      EC F.Nac.",

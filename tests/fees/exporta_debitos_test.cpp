@@ -84,37 +84,113 @@ class ExportaDebitos : public testing::Test {
 TEST_F(ExportaDebitos, TheListShowsWhatEachFamilyIsDebited) {
   Exporta(0, "");
   const std::string raya(96, '-');
-  EXPECT_THAT(puesto.LineasImpresas(),
-              testing::ElementsAre(
-                  Junta({"\x1bM\x12" "DEBITOS CON TARJETA DE CREDITO -- COLEGIO DE PRUEBA", B(14), "-- 16/03/26 Hoja: 1"}),
-                  raya, "   Tarjeta        Cliente  Flia Apellido y Nombre               Importe     Adicional     Total",
-                  raya,
-                  // Ana at the on-time price, 9500, and Beto's 6000 still owed.
-                  Junta({"4507123456789012 ", B(10), "    1 ALVAREZ JUAN", B(15), "   15.500,00      250,50   15.750,50"}),
-                  Junta({B(17), "12345     ", "    2 CASTRO JUAN", B(16), "   10.000,00", B(12), "   10.000,00"}),
-                  Junta({"4111111111111111 ", B(10), "    4 FUNES JUAN", B(17), "        0,00      300,00      300,00"}),
-                  raya, Junta({"T O T A L", B(51), "   25.500,00      550,50   26.050,50"}), std::string(96, '='), "\f"));
+  EXPECT_THAT(
+      puesto.LineasImpresas(),
+      testing::ElementsAre(
+          Junta({"\x1bM\x12"
+                 "DEBITOS CON TARJETA DE CREDITO -- COLEGIO DE PRUEBA",
+                 B(14), "-- 16/03/26 Hoja: 1"}),
+          raya, "   Tarjeta        Cliente  Flia Apellido y Nombre               Importe     Adicional     Total", raya,
+          // Ana at the on-time price, 9500, and Beto's 6000 still owed.
+          Junta({"4507123456789012 ", B(10), "    1 ALVAREZ JUAN", B(15), "   15.500,00      250,50   15.750,50"}),
+          Junta({B(17), "12345     ", "    2 CASTRO JUAN", B(16), "   10.000,00", B(12), "   10.000,00"}),
+          Junta({"4111111111111111 ", B(10), "    4 FUNES JUAN", B(17), "        0,00      300,00      300,00"}), raya,
+          Junta({"T O T A L", B(51), "   25.500,00      550,50   26.050,50"}), std::string(96, '='), "\f"));
 }
 
 TEST_F(ExportaDebitos, TheCardFileHasABatchHeaderAndAFixedDetailPerFamily) {
   const std::string archivo = Exporta(1, "12345", 'A', "\n");
-  const std::string esperado = Junta({
-      "0DB200326012203", "0001", B(7), "0005", "0000012345", "03", "000000002605050", " 9952", B(18), "\r\n",
-      "   4507123456789012 ", "00000001", "200326", B(8), "000000001575050", B(7), B(14), "1", "E", "\r\n",
-      "    ", "00000002", "200326", B(8), "000000001000000", B(7), B(14), "2", " ", "\r\n",
-      "   4111111111111111 ", "00000004", "200326", B(8), "000000000030000", B(7), B(14), "4", " ", "\r\n"});
+  const std::string esperado = Junta({"0DB200326012203",
+                                      "0001",
+                                      B(7),
+                                      "0005",
+                                      "0000012345",
+                                      "03",
+                                      "000000002605050",
+                                      " 9952",
+                                      B(18),
+                                      "\r\n",
+                                      "   4507123456789012 ",
+                                      "00000001",
+                                      "200326",
+                                      B(8),
+                                      "000000001575050",
+                                      B(7),
+                                      B(14),
+                                      "1",
+                                      "E",
+                                      "\r\n",
+                                      "    ",
+                                      "00000002",
+                                      "200326",
+                                      B(8),
+                                      "000000001000000",
+                                      B(7),
+                                      B(14),
+                                      "2",
+                                      " ",
+                                      "\r\n",
+                                      "   4111111111111111 ",
+                                      "00000004",
+                                      "200326",
+                                      B(8),
+                                      "000000000030000",
+                                      B(7),
+                                      B(14),
+                                      "4",
+                                      " ",
+                                      "\r\n"});
   EXPECT_EQ(archivo, esperado);
   EXPECT_EQ(EnDisco("VISAMOV"), esperado);
 }
 
 TEST_F(ExportaDebitos, TheBankFileTakesTheCardOrElseTheCustomerNumber) {
   const std::string archivo = Exporta(2, "12", 'A', "\n");
-  EXPECT_EQ(archivo, Junta({"0012", "00001", B(4), "2603", "0", B(4), "20260320", "80", "01", "039",
-                            "4507123456789012", "000000000001575050", "Flia:    1 ALVAREZ JUAN", B(7), "\r\n",
-                            "0012", "00002", B(4), "2603", "0", B(4), "20260320", "80", "02", "039", "0012345",
-                            "000000000001000000", "Flia:    2 CASTRO JUAN", B(8), "\r\n",
-                            "0012", "00004", B(4), "2603", "0", B(4), "20260320", "80", "01", "039",
-                            "4111111111111111", "000000000000030000", "Flia:    4 FUNES JUAN", B(9), "\r\n"}));
+  EXPECT_EQ(archivo, Junta({"0012",
+                            "00001",
+                            B(4),
+                            "2603",
+                            "0",
+                            B(4),
+                            "20260320",
+                            "80",
+                            "01",
+                            "039",
+                            "4507123456789012",
+                            "000000000001575050",
+                            "Flia:    1 ALVAREZ JUAN",
+                            B(7),
+                            "\r\n",
+                            "0012",
+                            "00002",
+                            B(4),
+                            "2603",
+                            "0",
+                            B(4),
+                            "20260320",
+                            "80",
+                            "02",
+                            "039",
+                            "0012345",
+                            "000000000001000000",
+                            "Flia:    2 CASTRO JUAN",
+                            B(8),
+                            "\r\n",
+                            "0012",
+                            "00004",
+                            B(4),
+                            "2603",
+                            "0",
+                            B(4),
+                            "20260320",
+                            "80",
+                            "01",
+                            "039",
+                            "4111111111111111",
+                            "000000000000030000",
+                            "Flia:    4 FUNES JUAN",
+                            B(9),
+                            "\r\n"}));
 }
 
 TEST_F(ExportaDebitos, ADiskWithFilesIsErasedOnlyAfterTheWarning) {

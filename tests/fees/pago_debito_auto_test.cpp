@@ -4,8 +4,8 @@
 
 #include <algorithm>
 
-#include "fees/debits/debitos_adicionales.h"
 #include "fees/calc/saldo.h"
+#include "fees/debits/debitos_adicionales.h"
 #include "support/puesto.h"
 #include "util/contador.h"
 #include "util/parametros.h"
@@ -57,8 +57,15 @@ class PagoDebitoAuto : public testing::Test {
 
   static RCCTipo Movimiento(DocTipo alumno, int flia, int codigo, Cuota cuota, double importe, int ndebito,
                             int64_t recibo) {
-    return {.Doc = alumno, .Flia = flia, .Fecha = kHoyDePrueba, .Codigo = codigo, .Cuota = cuota,
-            .NDebito = ndebito, .RecNro = recibo, .Importe = importe, .LPago = lpDebAuto};
+    return {.Doc = alumno,
+            .Flia = flia,
+            .Fecha = kHoyDePrueba,
+            .Codigo = codigo,
+            .Cuota = cuota,
+            .NDebito = ndebito,
+            .RecNro = recibo,
+            .Importe = importe,
+            .LPago = lpDebAuto};
   }
 
   Puesto& AlaLista() { return static_cast<Puesto&>(puesto.Menu(153).Escribe("3/26..4/26").Tecla(CSave)); }

@@ -7,8 +7,8 @@
 #include "fees/debits/debitos_adicionales.h"
 #include "tables/students/alumnos.h"
 #include "tables/students/promesas.h"
-#include "util/fechas.h"
 #include "util/config.h"
+#include "util/fechas.h"
 #include "util/globales.h"
 #include "util/numeros.h"
 

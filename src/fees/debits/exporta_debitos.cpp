@@ -8,9 +8,9 @@
 #include "platform/archivos.h"
 #include "platform/rutas.h"
 #include "ui/forms/form.h"
-#include "ui/mensajes.h"
 #include "ui/impresion/escp.h"
 #include "ui/impresion/listado.h"
+#include "ui/mensajes.h"
 #include "util/fechas.h"
 #include "util/globales.h"
 #include "util/master.h"
@@ -38,8 +38,9 @@ std::string CerosALaIzquierda(std::string_view texto, int ancho) {
   return std::string(std::max(0, ancho - Largo(texto)), '0') + std::string(texto);
 }
 
-std::string DDMMAA(Fecha fecha) { return StrLCero(GetFDia(fecha), 2) + StrLCero(GetFMes(fecha), 2) +
-                                         StrLCero(GetFAnio(fecha) % 100, 2); }
+std::string DDMMAA(Fecha fecha) {
+  return StrLCero(GetFDia(fecha), 2) + StrLCero(GetFMes(fecha), 2) + StrLCero(GetFAnio(fecha) % 100, 2);
+}
 
 int AnioMes(Fecha fecha) { return fecha / 100; }
 
@@ -138,7 +139,8 @@ bool InParametros(ParametrosDeExportacion& p) {
   form.Add<FRangoC>({2, 2}, " Cuotas a informar : ", p.rangos);
   form.Add<FStr>({2, 4}, " Nro de Comercio       : ", p.comercio, 20);
   form.Add<FDate>({2, 6}, " Fecha de Presentacion : ", p.presentacion);
-  form.Add<TBList>({2, 8}, " Genera Disquette      : ", p.genera, Opciones({"No Genera", "VISA", "Bco. Supervielle"}, 0));
+  form.Add<TBList>({2, 8}, " Genera Disquette      : ", p.genera,
+                   Opciones({"No Genera", "VISA", "Bco. Supervielle"}, 0));
   form.Add<FChar>({2, 9}, " Unidad (A o B)        : ", p.unidad, "AB");
   return form.Confirma();
 }
@@ -189,8 +191,9 @@ std::optional<std::string> ArchivoDeBanco(const std::vector<TExportRec>& familia
     if (!importe) return std::nullopt;
     const bool conTarjeta = !familia.Tarjeta.empty();
     archivo += desde + StrLCero(familia.NFlia, 5) + Spc(4) + anioMes + "0" + Spc(4) + StrLCero(presentacion, 8) + "80" +
-               (conTarjeta ? "01" : "02") + "039" + CerosALaIzquierda(conTarjeta ? familia.Tarjeta : familia.Cuenta, 7) +
-               *importe + UsingS("Flia: " + StrL(familia.NFlia, 4) + " " + familia.Nombre, 30);
+               (conTarjeta ? "01" : "02") + "039" +
+               CerosALaIzquierda(conTarjeta ? familia.Tarjeta : familia.Cuenta, 7) + *importe +
+               UsingS("Flia: " + StrL(familia.NFlia, 4) + " " + familia.Nombre, 30);
     archivo += kFinDeLinea;
   }
   return archivo;
@@ -223,11 +226,12 @@ void ExportaDebitos() {
     Mensaje(" Exporta Débitos de Cuota "_cp, "Se interrumpió el listado: no se generó el archivo de débitos."_cp);
     return;
   }
-  const std::optional<std::string> bytes =
-      p.genera == kTarjeta ? ArchivoDeTarjeta(debitos.familias, p.comercio, p.presentacion)
-                           : ArchivoDeBanco(debitos.familias, p.comercio, p.presentacion);
+  const std::optional<std::string> bytes = p.genera == kTarjeta
+                                               ? ArchivoDeTarjeta(debitos.familias, p.comercio, p.presentacion)
+                                               : ArchivoDeBanco(debitos.familias, p.comercio, p.presentacion);
   if (!bytes) {
-    Mensaje(" Exporta Débitos de Cuota "_cp, "Un importe no cabe en el archivo de débitos: no se generó el archivo."_cp);
+    Mensaje(" Exporta Débitos de Cuota "_cp,
+            "Un importe no cabe en el archivo de débitos: no se generó el archivo."_cp);
     return;
   }
   const std::string nombre = kNombreDeArchivo[p.genera];

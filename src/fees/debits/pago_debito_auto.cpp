@@ -44,7 +44,8 @@ void CambiaOrden(std::vector<TExportRec>& familias, int& orden) {
   const Ventana ventana({18, 12, 62, 18}, " Cambia Orden de la Lista ", kInverso, kInverso);
   int elegido = orden;
   Form form(Fin_Enter);
-  form.Add<TBList>({3, 3}, "Orden: ", elegido, Opciones({"Número de Familia"_cp, "Alfabético"_cp, "Número de Tarjeta"_cp}));
+  form.Add<TBList>({3, 3}, "Orden: ", elegido,
+                   Opciones({"Número de Familia"_cp, "Alfabético"_cp, "Número de Tarjeta"_cp}));
   if (!form.Confirma()) return;
   orden = elegido;
   Ordena(familias, orden);
@@ -136,9 +137,8 @@ class Cobrador {
                         .Tarjeta = "VISA B.C.A. " + familia.Debito_Tarjeta};
     // A repeated movement must not use up a receipt number, so the number is taken only when none is there.
     const auto numera = [&](std::vector<RCCTipo>& aGrabar) {
-      const bool repetido = std::ranges::any_of(aGrabar, [](const RCCTipo& m) {
-        return CC.Busca(m.Doc, m.Fecha, m.Codigo, m.Cuota).has_value();
-      });
+      const bool repetido = std::ranges::any_of(
+          aGrabar, [](const RCCTipo& m) { return CC.Busca(m.Doc, m.Fecha, m.Codigo, m.Cuota).has_value(); });
       if (repetido) return true;  // the table refuses it as repeated
       datos.Nro_Recibo = recibos_.Siguiente();
       for (RCCTipo& movimiento : aGrabar) movimiento.RecNro = datos.Nro_Recibo;
