@@ -215,3 +215,30 @@ TEST_F(ExportaDebitos, TheStartFolderIsNeverTakenForADisk) {
 
 }  // namespace
 }  // namespace tizaro
+
+namespace tizaro {
+namespace {
+
+TEST(ArchivoDeTarjeta, ABatchHoldsNinetyNineFamiliesUnderItsOwnHeader) {
+  std::vector<TExportRec> familias;
+  for (int numero = 1; numero <= 100; ++numero)
+    familias.push_back({.NFlia = numero, .Tarjeta = "4111111111111111", .Importe = 1, .Adic = 0.005});
+  const std::string archivo = ArchivoDeTarjeta(familias, "7", 20260320).value();
+  ASSERT_EQ(archivo.size(), 102u * 82);
+  // 99 families of 1.005, which round to 101 cents each, and then one more.
+  EXPECT_EQ(archivo.substr(0, 62), "0DB2003260122030001       0005000000000799000000000009999 9952");
+  EXPECT_EQ(archivo.substr(100 * 82, 62), "0DB2003260122030002       0005000000000701000000000000101 9952");
+  EXPECT_EQ(archivo.substr(101 * 82 + 20, 8), "00000100");
+}
+
+TEST(ArchivoDeTarjeta, AnAmountTooLargeForItsFieldStopsTheFile) {
+  // Above 21.474.836,47 the cents no longer fit 32 bits, but they still fit the field.
+  const std::vector<TExportRec> grande = {{.NFlia = 1, .Tarjeta = "1", .Importe = 30'000'000}};
+  EXPECT_THAT(ArchivoDeTarjeta(grande, "7", 20260320).value(), HasSubstr(" 00000001200326        000003000000000 "));
+  const std::vector<TExportRec> enorme = {{.NFlia = 1, .Tarjeta = "1", .Importe = 1e13}};
+  EXPECT_EQ(ArchivoDeTarjeta(enorme, "7", 20260320), std::nullopt);
+  EXPECT_EQ(ArchivoDeBanco({{.NFlia = 1, .Importe = 1e16}}, "7", 20260320), std::nullopt);
+}
+
+}  // namespace
+}  // namespace tizaro

@@ -25,7 +25,7 @@ constexpr const char* kNombreDeArchivo[] = {"", "VISAMOV", "VELMORA.TXT"};
 constexpr std::string_view kFinDeLinea = "\r\n";
 
 // Halves away from zero, as the services add them up.
-int64_t Centavos(double importe) { return std::llround(importe * 100); }
+int64_t Centavos(double importe) { return std::llround(FRd(importe * 100, 0)); }
 
 // Zero-padded, or nothing when it needs more digits than the field has.
 std::optional<std::string> Cifras(int64_t numero, int ancho) {
