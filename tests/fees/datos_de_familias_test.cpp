@@ -70,12 +70,6 @@ TEST(LineaDeDatosFlia, TheHolderIsTheFatherForPAndOtherwiseTheMother) {
             R"("FERNANDEZ","M D L A","CALLE  B ",10 5,"","",  50,"","15 555",,0,"F"," ",        )");
 }
 
-std::string Junta(std::initializer_list<std::string_view> partes) {
-  std::string junto;
-  for (const std::string_view parte : partes) junto.append(parte);
-  return junto;
-}
-
 // Ana and Beto (family 1) were charged March; Carla (family 2) only May of last year, when she had no level; Dario's
 // family 3 was charged March but is missing from the families.
 class DatosDeFamilias : public testing::Test {

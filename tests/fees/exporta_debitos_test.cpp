@@ -20,12 +20,6 @@ using testing::HasSubstr;
 
 const Cuota kMarzo(3, 2026);
 
-std::string Junta(std::initializer_list<std::string_view> partes) {
-  std::string junto;
-  for (const std::string_view parte : partes) junto.append(parte);
-  return junto;
-}
-
 // March costs 10000, due on 10 March; Ana's code takes 500 off for paying on time. Family 1 (Ana, and Beto who paid
 // 4000 of his March) pays by card since this month, with 250.50 extra; family 2 (Carla) by bank account; family 3
 // (Dario) not at all, so its extra 100 is not debited. Family 4 owes only its extra 300, and family 5 is in credit.
@@ -100,97 +94,29 @@ TEST_F(ExportaDebitos, TheListShowsWhatEachFamilyIsDebited) {
 
 TEST_F(ExportaDebitos, TheCardFileHasABatchHeaderAndAFixedDetailPerFamily) {
   const std::string archivo = Exporta(1, "12345", 'A', "\n");
-  const std::string esperado = Junta({"0DB200326012203",
-                                      "0001",
-                                      B(7),
-                                      "0005",
-                                      "0000012345",
-                                      "03",
-                                      "000000002605050",
-                                      " 9952",
-                                      B(18),
-                                      "\r\n",
-                                      "   4507123456789012 ",
-                                      "00000001",
-                                      "200326",
-                                      B(8),
-                                      "000000001575050",
-                                      B(7),
-                                      B(14),
-                                      "1",
-                                      "E",
-                                      "\r\n",
-                                      "    ",
-                                      "00000002",
-                                      "200326",
-                                      B(8),
-                                      "000000001000000",
-                                      B(7),
-                                      B(14),
-                                      "2",
-                                      " ",
-                                      "\r\n",
-                                      "   4111111111111111 ",
-                                      "00000004",
-                                      "200326",
-                                      B(8),
-                                      "000000000030000",
-                                      B(7),
-                                      B(14),
-                                      "4",
-                                      " ",
-                                      "\r\n"});
+  const auto detalle = [](std::string_view tarjeta, std::string_view familia, std::string_view centavos,
+                          std::string_view alta) {
+    return Junta({"   ", tarjeta, " 0000000", familia, "200326", B(8), centavos, B(7), B(14), familia, alta, "\r\n"});
+  };
+  const std::string esperado =
+      Junta({"0DB200326012203", "0001", B(7), "0005", "0000012345", "03", "000000002605050", " 9952", B(18), "\r\n"}) +
+      detalle("4507123456789012", "1", "000000001575050", "E") + detalle("", "2", "000000001000000", " ") +
+      detalle("4111111111111111", "4", "000000000030000", " ");
   EXPECT_EQ(archivo, esperado);
   EXPECT_EQ(EnDisco("VISAMOV"), esperado);
 }
 
 TEST_F(ExportaDebitos, TheBankFileTakesTheCardOrElseTheCustomerNumber) {
   const std::string archivo = Exporta(2, "12", 'A', "\n");
-  EXPECT_EQ(archivo, Junta({"0012",
-                            "00001",
-                            B(4),
-                            "2603",
-                            "0",
-                            B(4),
-                            "20260320",
-                            "80",
-                            "01",
-                            "039",
-                            "4507123456789012",
-                            "000000000001575050",
-                            "Flia:    1 ALVAREZ JUAN",
-                            B(7),
-                            "\r\n",
-                            "0012",
-                            "00002",
-                            B(4),
-                            "2603",
-                            "0",
-                            B(4),
-                            "20260320",
-                            "80",
-                            "02",
-                            "039",
-                            "0012345",
-                            "000000000001000000",
-                            "Flia:    2 CASTRO JUAN",
-                            B(8),
-                            "\r\n",
-                            "0012",
-                            "00004",
-                            B(4),
-                            "2603",
-                            "0",
-                            B(4),
-                            "20260320",
-                            "80",
-                            "01",
-                            "039",
-                            "4111111111111111",
-                            "000000000000030000",
-                            "Flia:    4 FUNES JUAN",
-                            B(9),
-                            "\r\n"}));
+  // The merchant and family, then the presentation's month and date.
+  const auto linea = [](std::string_view familia, std::string_view tipo, std::string_view cuenta,
+                        std::string_view centavos, std::string_view nombre) {
+    return Junta({"0012", familia, B(4), "2603", "0", B(4), "20260320", "80", tipo, "039", cuenta, centavos,
+                  I(std::string(nombre), 30), "\r\n"});
+  };
+  EXPECT_EQ(archivo, linea("00001", "01", "4507123456789012", "000000000001575050", "Flia:    1 ALVAREZ JUAN") +
+                         linea("00002", "02", "0012345", "000000000001000000", "Flia:    2 CASTRO JUAN") +
+                         linea("00004", "01", "4111111111111111", "000000000000030000", "Flia:    4 FUNES JUAN"));
 }
 
 TEST_F(ExportaDebitos, ADiskWithFilesIsErasedOnlyAfterTheWarning) {
