@@ -156,7 +156,7 @@ void ImprimeLista(const std::vector<TExportRec>& familias) {
   double importes = 0;
   double adicionales = 0;
   for (const TExportRec& f : familias) {
-    if (Parada()) return;
+    if (ImpreParada()) return;
     listado.Linea(UsingS(f.Tarjeta, 17) + UsingS(f.Cuenta, 10) + StrL(f.NFlia, 5) + " " + UsingS(f.Nombre, 27) +
                   std::string(Using(f.Importe, 12, 2)) + std::string(Using0(f.Adic, 12, 2)) +
                   std::string(Using(f.Total(), 12, 2)));
