@@ -119,6 +119,16 @@ TEST_F(ExportaDebitos, TheBankFileTakesTheCardOrElseTheCustomerNumber) {
                          linea("00004", "01", "4111111111111111", "000000000000030000", "Flia:    4 FUNES JUAN"));
 }
 
+TEST_F(ExportaDebitos, AWalkCutShortWritesNoFile) {
+  puesto.Menu(1448).Escribe("3/26\r1\r200326\r1\rA").Tecla(CSave).Interrumpe(CParada, 1).Escribe("1");
+  EXPECT_THAT(puesto.Pantalla(), HasSubstr("Impresora Parada"));
+  puesto.Tecla(CSave);
+  EXPECT_THAT(puesto.Pantalla(), HasSubstr("Se interrumpió el listado"));
+  puesto.Tecla(CEsc);
+  EXPECT_EQ(LeeArchivo(RutaReal("VISAMOV")), std::nullopt);
+  EXPECT_EQ(EnDisco("VISAMOV"), "missing");
+}
+
 TEST_F(ExportaDebitos, ADiskWithFilesIsErasedOnlyAfterTheWarning) {
   const Ruta disco = CarpetaInicial() / "DISQUETE";
   std::filesystem::create_directories(disco / "VIEJO");
