@@ -8,6 +8,7 @@
 #include "academic/calificaciones.h"
 #include "academic/certificados.h"
 #include "academic/informes_de_asistencia.h"
+#include "academic/lists/listas.h"
 #include "accounting/books/cash/asientos.h"
 #include "accounting/books/cash/caja.h"
 #include "accounting/books/cash/libro_de_caja.h"
@@ -86,8 +87,20 @@ constexpr Comando kComandos[] = {
     {114, CambiaClave},
     {121, AbmAlumno},
     {122, AutoGrado},
+    {1231, [] { ListaAlumnos1(AlumnoNombre); }},
+    {1232, [] { ListaAlumnos1(AlumnoFlia); }},
+    {1233, [] { ListaAlumnos2(LF_Nivel); }},
+    {1234, [] { ListaAlumnos2(LF_Grado); }},
+    {1235, ListaCumpleanos},
     {131, AbmFlia},
+    {132, ListaFlia},
+    {133, Lista_Familias},
+    {134, ListaMadres},
+    {136, ListaProme},
+    {1241, Etiq_Alumno},
+    {1242, Etiq_Flia},
     {1251, CopiaGrado},
+    {1252, ListaAlumnos3},
     {1253, AsignaLeg},
     {135, AbmProme},
     {1371, CalcDocumentos},
@@ -135,11 +148,13 @@ constexpr Comando kComandos[] = {
     {1734, Libro_IVA3419},
     {1735, Libro_IVA3419bis},
     {1736, Lista_Aranceles},
+    {1743, Registro_Alumnos},
     {18, Set_CLectivo},
     {211, AbmAsistencias},
     {212, Diario_Asistencias},
     {213, Resumen_Asistencias},
     {221, AbmCitas},
+    {222, ListaCitas},
     {231, AbmAnos},
     {232, AbmAsig},
     {233, AbmAnali},

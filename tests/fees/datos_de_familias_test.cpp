@@ -2,8 +2,8 @@
 
 #include <gmock/gmock.h>
 
-#include "fees/impreso.h"
 #include "platform/archivos.h"
+#include "support/impreso.h"
 #include "support/puesto.h"
 #include "util/texto.h"
 
@@ -100,13 +100,14 @@ TEST_F(DatosDeFamilias, EachDebitedFamilyIsWrittenOnceAndListed) {
       Junta({kEncabezado, R"("ALVAREZ","JUAN","MITRE",1,"","",9517,"PUERTO ALMENA","",4,0,"M"," ",        )", "\r\n"}));
   const std::string raya(136, '-');
   EXPECT_THAT(impreso, ElementsAre(Junta({"CONTROL DE DEBITOS PARA TARJETAS DE CREDITO  --  ", "COLEGIO DE PRUEBA",
-                                          B(28), " --  16/03/26  Hoja Nro.: 1"}),
+                                          Blancos(28), " --  16/03/26  Hoja Nro.: 1"}),
                                    raya,
                                    "Flia Apellido y Nombre    Domicilio                                  "
                                    "C.P. Localidad             Teléfono       Documento      EC F.Nac.",
                                    raya,
-                                   Junta({"   1 ALVAREZ JUAN", B(9), "MITRE", B(25), " 1", B(11), "9517 PUERTO ALMENA",
-                                          B(9), B(15), "CI ", B(10), "0", "   ", "  /  /  "}),
+                                   Junta({"   1 ALVAREZ JUAN", Blancos(9), "MITRE", Blancos(25), " 1", Blancos(11),
+                                          "9517 PUERTO ALMENA", Blancos(9), Blancos(15), "CI ", Blancos(10), "0", "   ",
+                                          "  /  /  "}),
                                    "\f"));
 }
 

@@ -5,9 +5,9 @@
 #include <filesystem>
 
 #include "fees/debits/debitos_adicionales.h"
-#include "fees/impreso.h"
 #include "platform/ajustes.h"
 #include "platform/archivos.h"
+#include "support/impreso.h"
 #include "support/puesto.h"
 #include "util/globales.h"
 #include "util/texto.h"
@@ -83,25 +83,30 @@ TEST_F(ExportaDebitos, TheListShowsWhatEachFamilyIsDebited) {
       testing::ElementsAre(
           Junta({"\x1bM\x12"
                  "DEBITOS CON TARJETA DE CREDITO -- COLEGIO DE PRUEBA",
-                 B(14), "-- 16/03/26 Hoja: 1"}),
+                 Blancos(14), "-- 16/03/26 Hoja: 1"}),
           raya, "   Tarjeta        Cliente  Flia Apellido y Nombre               Importe     Adicional     Total", raya,
           // Ana at the on-time price, 9500, and Beto's 6000 still owed.
-          Junta({"4507123456789012 ", B(10), "    1 ALVAREZ JUAN", B(15), "   15.500,00      250,50   15.750,50"}),
-          Junta({B(17), "12345     ", "    2 CASTRO JUAN", B(16), "   10.000,00", B(12), "   10.000,00"}),
-          Junta({"4111111111111111 ", B(10), "    4 FUNES JUAN", B(17), "        0,00      300,00      300,00"}), raya,
-          Junta({"T O T A L", B(51), "   25.500,00      550,50   26.050,50"}), std::string(96, '='), "\f"));
+          Junta({"4507123456789012 ", Blancos(10), "    1 ALVAREZ JUAN", Blancos(15),
+                 "   15.500,00      250,50   15.750,50"}),
+          Junta({Blancos(17), "12345     ", "    2 CASTRO JUAN", Blancos(16), "   10.000,00", Blancos(12),
+                 "   10.000,00"}),
+          Junta({"4111111111111111 ", Blancos(10), "    4 FUNES JUAN", Blancos(17),
+                 "        0,00      300,00      300,00"}),
+          raya, Junta({"T O T A L", Blancos(51), "   25.500,00      550,50   26.050,50"}), std::string(96, '='), "\f"));
 }
 
 TEST_F(ExportaDebitos, TheCardFileHasABatchHeaderAndAFixedDetailPerFamily) {
   const std::string archivo = Exporta(1, "12345", 'A', "\n");
   const auto detalle = [](std::string_view tarjeta, std::string_view familia, std::string_view centavos,
                           std::string_view alta) {
-    return Junta({"   ", tarjeta, " 0000000", familia, "200326", B(8), centavos, B(7), B(14), familia, alta, "\r\n"});
+    return Junta({"   ", tarjeta, " 0000000", familia, "200326", Blancos(8), centavos, Blancos(7), Blancos(14), familia,
+                  alta, "\r\n"});
   };
-  const std::string esperado =
-      Junta({"0DB200326012203", "0001", B(7), "0005", "0000012345", "03", "000000002605050", " 9952", B(18), "\r\n"}) +
-      detalle("4507123456789012", "1", "000000001575050", "E") + detalle("", "2", "000000001000000", " ") +
-      detalle("4111111111111111", "4", "000000000030000", " ");
+  const std::string esperado = Junta({"0DB200326012203", "0001", Blancos(7), "0005", "0000012345", "03",
+                                      "000000002605050", " 9952", Blancos(18), "\r\n"}) +
+                               detalle("4507123456789012", "1", "000000001575050", "E") +
+                               detalle("", "2", "000000001000000", " ") +
+                               detalle("4111111111111111", "4", "000000000030000", " ");
   EXPECT_EQ(archivo, esperado);
   EXPECT_EQ(EnDisco("VISAMOV"), esperado);
 }
@@ -111,8 +116,8 @@ TEST_F(ExportaDebitos, TheBankFileTakesTheCardOrElseTheCustomerNumber) {
   // The merchant and family, then the presentation's month and date.
   const auto linea = [](std::string_view familia, std::string_view tipo, std::string_view cuenta,
                         std::string_view centavos, std::string_view nombre) {
-    return Junta({"0012", familia, B(4), "2603", "0", B(4), "20260320", "80", tipo, "039", cuenta, centavos,
-                  I(std::string(nombre), 30), "\r\n"});
+    return Junta({"0012", familia, Blancos(4), "2603", "0", Blancos(4), "20260320", "80", tipo, "039", cuenta, centavos,
+                  Izq(nombre, 30), "\r\n"});
   };
   EXPECT_EQ(archivo, linea("00001", "01", "4507123456789012", "000000000001575050", "Flia:    1 ALVAREZ JUAN") +
                          linea("00002", "02", "0012345", "000000000001000000", "Flia:    2 CASTRO JUAN") +

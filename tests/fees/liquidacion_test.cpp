@@ -1,7 +1,7 @@
 // The billing run: choosing whom to bill, the list or receipts of what they owe, and the charges.
 #include <gmock/gmock.h>
 
-#include "fees/impreso.h"
+#include "support/impreso.h"
 #include "support/puesto.h"
 #include "util/bytes.h"
 #include "util/config.h"
@@ -199,32 +199,35 @@ TEST_F(Liquidacion, TheListByLevelGivesEachDueDateAndItsTotal) {
   Puesto puesto(escuela);
   Liquida(puesto);  // Beto 1, Ana 2, Dario 3, Carla 4
   puesto.Menu(1444).Escribe("2\r1\r9999").Tecla(CSave).Escribe("1");
-  const std::string titulo = "\x1bMLISTADO DE LIQUIDACION  --  COLEGIO DE PRUEBA" + B(14) + " Cuota :  3/26";
+  const std::string titulo = "\x1bMLISTADO DE LIQUIDACION  --  COLEGIO DE PRUEBA" + Blancos(14) + " Cuota :  3/26";
   EXPECT_THAT(
       puesto.LineasImpresas(),
-      ElementsAre(titulo + "  Nivel : PRIMARIO", Raya(),
-                  " Leg.  Apellido y Nombre            Debito Nro.       10/03/26       20/03/26" + B(15), Raya(),
-                  "  15  ALVAREZ ANA" + B(20) + "    2" + B(5) + "       1.000,00       1.100,00" + B(15),
-                  "  20  DIAZ DARIO" + B(21) + "    3" + B(5) + "       1.000,00       1.100,00" + B(15), Raya(),
-                  "T O T A L E S" + B(34) + "       2.000,00       2.200,00" + B(15) + "\x1bP\f"));
+      ElementsAre(
+          titulo + "  Nivel : PRIMARIO", Raya(),
+          " Leg.  Apellido y Nombre            Debito Nro.       10/03/26       20/03/26" + Blancos(15), Raya(),
+          "  15  ALVAREZ ANA" + Blancos(20) + "    2" + Blancos(5) + "       1.000,00       1.100,00" + Blancos(15),
+          "  20  DIAZ DARIO" + Blancos(21) + "    3" + Blancos(5) + "       1.000,00       1.100,00" + Blancos(15),
+          Raya(), "T O T A L E S" + Blancos(34) + "       2.000,00       2.200,00" + Blancos(15) + "\x1bP\f"));
 
   // A range with nobody in the run: the closing lines alone.
   puesto.Menu(1444).Escribe("2\r16\r19").Tecla(CSave).Escribe("1");
-  EXPECT_THAT(puesto.LineasImpresas(), ElementsAre(Raya(), "T O T A L E S" + B(34 + 15 * 3) + "\x1bP\f"));
+  EXPECT_THAT(puesto.LineasImpresas(), ElementsAre(Raya(), "T O T A L E S" + Blancos(34 + 15 * 3) + "\x1bP\f"));
 }
 
 TEST_F(Liquidacion, TheListByFamilyClosesEachFamilyWithItsTotal) {
   Puesto puesto(escuela);
   Liquida(puesto);
   puesto.Menu(1443).Escribe("1\r3").Tecla(CSave).Escribe("1");
-  EXPECT_THAT(puesto.LineasImpresas(),
-              ElementsAre("\x1bMLISTADO DE LIQUIDACION  --  COLEGIO DE PRUEBA" + B(14) + " Cuota :  3/26", Raya(),
-                          "Flia. Niv. Leg.  Apellido y Nombre            Debito Nro.       10/03/26      Total x Flia.",
-                          Raya(), "   1    2    15  ALVAREZ ANA" + B(20) + "    2" + B(5) + "       1.000,00",
-                          "        1     7  ALVAREZ BETO" + B(19) + "    1" + B(5) + "         800,00        1.800,00",
-                          "   2    3     3  CASTRO CARLA" + B(19) + "    4" + B(5) + "       1.200,00        1.200,00",
-                          "   3    2    20  DIAZ DARIO" + B(21) + "    3" + B(5) + "       1.000,00        1.000,00",
-                          Raya(), "T O T A L E S" + B(32) + "       4.000,00\f"));
+  EXPECT_THAT(
+      puesto.LineasImpresas(),
+      ElementsAre(
+          "\x1bMLISTADO DE LIQUIDACION  --  COLEGIO DE PRUEBA" + Blancos(14) + " Cuota :  3/26", Raya(),
+          "Flia. Niv. Leg.  Apellido y Nombre            Debito Nro.       10/03/26      Total x Flia.", Raya(),
+          "   1    2    15  ALVAREZ ANA" + Blancos(20) + "    2" + Blancos(5) + "       1.000,00",
+          "        1     7  ALVAREZ BETO" + Blancos(19) + "    1" + Blancos(5) + "         800,00        1.800,00",
+          "   2    3     3  CASTRO CARLA" + Blancos(19) + "    4" + Blancos(5) + "       1.200,00        1.200,00",
+          "   3    2    20  DIAZ DARIO" + Blancos(21) + "    3" + Blancos(5) + "       1.000,00        1.000,00",
+          Raya(), "T O T A L E S" + Blancos(32) + "       4.000,00\f"));
 }
 
 TEST_F(Liquidacion, ASixtySecondLineBeginsAnotherSheetWhereItsFamilyIsNamedAgain) {

@@ -1,7 +1,7 @@
 // The printed fee table: what each level's items cost, fee by fee.
 #include <gmock/gmock.h>
 
-#include "fees/impreso.h"
+#include "support/impreso.h"
 #include "support/puesto.h"
 
 namespace tizaro {
@@ -31,18 +31,18 @@ TEST(ListaDeAranceles, ShowsTheItemsThatCostSomethingSideBySide) {
   Puesto puesto(escuela);
   puesto.Menu(1736).Escribe("14\r25\r2\r26\r1\r2").Tecla(CSave).Escribe("1");
   const std::string raya = Punteada(85);
-  const std::string vacio = " | " + B(25 + 12);
+  const std::string vacio = " | " + Blancos(25 + 12);
   EXPECT_THAT(
       puesto.LineasImpresas(),
-      ElementsAre("\x1bP\x0fLISTADO DE MATERIAS Y ARANCELES --  " + I("COLEGIO DE PRUEBA", 32) + B(20) +
+      ElementsAre("\x1bP\x0fLISTADO DE MATERIAS Y ARANCELES --  " + Izq("COLEGIO DE PRUEBA", 32) + Blancos(20) +
                       "--  16/03/26  --  Hoja Nro.:  1",
-                  raya, "Cuota |       Nivel 1 : " + I("INICIAL", 22) + "|       Nivel 2 : " + I("PRIMARIO", 22),
-                  raya,                                                   //
-                  "14/25 | " + I("ITEM 1", 25) + "       90,00" + vacio,  //
-                  raya, " 0/26 | " + I("ITEM 1", 25) + "    1.000,00 | " + I("ITEM 1", 25) + "    1.500,00",
-                  B(5) + " | " + I("ITEM 2", 25) + "      200,00" + vacio,  //
+                  raya, "Cuota |       Nivel 1 : " + Izq("INICIAL", 22) + "|       Nivel 2 : " + Izq("PRIMARIO", 22),
                   raya,                                                     //
-                  " 2/26 | " + I("ITEM 3", 25) + "       50,00" + vacio,    //
+                  "14/25 | " + Izq("ITEM 1", 25) + "       90,00" + vacio,  //
+                  raya, " 0/26 | " + Izq("ITEM 1", 25) + "    1.000,00 | " + Izq("ITEM 1", 25) + "    1.500,00",
+                  Blancos(5) + " | " + Izq("ITEM 2", 25) + "      200,00" + vacio,  //
+                  raya,                                                             //
+                  " 2/26 | " + Izq("ITEM 3", 25) + "       50,00" + vacio,          //
                   raya + "\f"));
 
   // Four levels do not fit in pica.

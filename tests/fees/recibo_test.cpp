@@ -3,10 +3,10 @@
 
 #include <gmock/gmock.h>
 
-#include "fees/impreso.h"
 #include "platform/cp437.h"
 #include "support/consola.h"
 #include "support/escuela.h"
+#include "support/impreso.h"
 #include "tables/students/grados.h"
 #include "ui/impresion/impresion.h"
 #include "util/config.h"
@@ -81,34 +81,36 @@ class Recibo : public testing::Test {
 
   // The blocks that several forms share.
   std::string Cabecera() const {
-    return Linea(B(20) + "ALVAREZ ANA  (1)\n") +
-           Linea(kElite + B(5) + "PRIMARIO Leg.Nro.:   15  201 A GRADO 201  DOCENTE 201" + kPica + "\n") +
-           Linea(B(35) + "Cuota Nro. :  3/26   Vencimiento : 10/03/26") + "\n\n" + kCondensada +
-           Linea(B(44) + "LINEA UNO") + Linea(B(44) + "LINEA DOS") + Linea(B(44) + "LINEA TRES") + kNormal + "\v";
+    return Linea(Blancos(20) + "ALVAREZ ANA  (1)\n") +
+           Linea(kElite + Blancos(5) + "PRIMARIO Leg.Nro.:   15  201 A GRADO 201  DOCENTE 201" + kPica + "\n") +
+           Linea(Blancos(35) + "Cuota Nro. :  3/26   Vencimiento : 10/03/26") + "\n\n" + kCondensada +
+           Linea(Blancos(44) + "LINEA UNO") + Linea(Blancos(44) + "LINEA DOS") + Linea(Blancos(44) + "LINEA TRES") +
+           kNormal + "\v";
   }
   static std::string FechaYNivel() {
-    return Linea(B(50) + kDoble + "16/03/26\n\n") +
-           Linea(B(11) + "A-1234" + kCondensada + "     Subvención: " + kNormal + " 40 %");
+    return Linea(Blancos(50) + kDoble + "16/03/26\n\n") +
+           Linea(Blancos(11) + "A-1234" + kCondensada + "     Subvención: " + kNormal + " 40 %");
   }
   static std::string Destinatario(const std::string& antesDelIva) {
-    return Linea("\v" + B(6) + "ALVAREZ JUAN") + Linea(antesDelIva + B(6) + I("Inscripto", 40) + "20-12345678-9") +
-           Linea("MITRE 1");
+    return Linea("\v" + Blancos(6) + "ALVAREZ JUAN") +
+           Linea(antesDelIva + Blancos(6) + Izq("Inscripto", 40) + "20-12345678-9") + Linea("MITRE 1");
   }
-  static std::string EnLetras() { return B(12) + "PESOS " + AUtf8(Traductor(1150, 2)); }
+  static std::string EnLetras() { return Blancos(12) + "PESOS " + AUtf8(Traductor(1150, 2)); }
   static std::string DelAlumno() {
-    return I("ALVAREZ ANA", 32) + " 2   15 " + I("201 A", 16) + " 3/26" + B(5) + "   1.500,00";
+    return Izq("ALVAREZ ANA", 32) + " 2   15 " + Izq("201 A", 16) + " 3/26" + Blancos(5) + "   1.500,00";
   }
   static std::string Cargos() {
-    return Linea("ARANCEL" + B(23) + "  1.000,00" + B(5) + B(20) + "  1.000,00") +
-           Linea("COMEDOR" + B(23) + "    200,00" + B(5) + I("MEDIA BECA", 20) + "    100,00") +
-           Linea("SEGURO" + B(24) + "     50,00" + B(5) + B(20) + "     50,00");
+    return Linea("ARANCEL" + Blancos(23) + "  1.000,00" + Blancos(5) + Blancos(20) + "  1.000,00") +
+           Linea("COMEDOR" + Blancos(23) + "    200,00" + Blancos(5) + Izq("MEDIA BECA", 20) + "    100,00") +
+           Linea("SEGURO" + Blancos(24) + "     50,00" + Blancos(5) + Blancos(20) + "     50,00");
   }
   static std::string Vencimientos() {
-    return Linea("10/03/26" + B(3) + "   1.150,00" + B(5) + "20/03/26" + B(3) + "   1.265,00" + B(5) + B(8) + B(3) +
-                 B(11));
+    return Linea("10/03/26" + Blancos(3) + "   1.150,00" + Blancos(5) + "20/03/26" + Blancos(3) + "   1.265,00" +
+                 Blancos(5) + Blancos(8) + Blancos(3) + Blancos(11));
   }
   static std::string Cheque() {
-    return "\n" + B(35) + kCondensada + "***  Ch.: " + I("123456", 17) + "Bco.: " + I("GALICIA", 17) + " ***" + kNormal;
+    return "\n" + Blancos(35) + kCondensada + "***  Ch.: " + Izq("123456", 17) + "Bco.: " + Izq("GALICIA", 17) +
+           " ***" + kNormal;
   }
 
   Escuela escuela;
@@ -126,18 +128,20 @@ class Recibo : public testing::Test {
 
 TEST_F(Recibo, Form12x25HasAStubForTheBank) {
   const std::string talon =
-      Linea(B(32) + kElite + "RECIBO: 0001-00000123" + kPica) +
-      Linea(I("ALVAREZ ANA", 32) + kElite + "DEBITO: " + B(9) + "5001" + kPica + "\n\n") +
-      Linea("    2" + B(10) + "15" + B(7) + " 3/26" + B(6) + " 2 / 45.000.015" + kCondensada + B(8) +
-            "BANCO NACION CTA 1") +
-      Linea(kCondensada + B(94) + "BANCO PROVINCIA CTA 2" + kNormal) + Linea("") +
-      Linea("ARANCEL" + B(19) + B(14) + "  1.000,00") +
-      Linea("COMEDOR" + B(19) + I("MEDIA BECA", 14) + "    100,00" + B(5) + "ALVAREZ ANA") +
-      Linea("SEGURO" + B(20) + B(14) + "     50,00") + Linea(B(50)) + Linea(B(50) + B(8) + "  15" + B(6) + " 3/26") +
-      Linea(B(50)) + Linea(B(50)) + Linea(B(50)) + Linea(B(50) + B(6) + "10/03/26" + B(3) + "   1.150,00") +
-      Linea(I("PAGO PARCIAL", 50)) + Linea(B(56) + "20/03/26" + B(3) + "   1.265,00" + "\n") +
-      Linea("10/03    1.150,00  20/03    1.265,00" + B(2) + B(5) + " " + B(11) + B(2) + B(2) + B(8) + B(3) + B(11)) +
-      "\n" + B(4) + I("123456", 19) + "GALICIA" + "\f";
+      Linea(Blancos(32) + kElite + "RECIBO: 0001-00000123" + kPica) +
+      Linea(Izq("ALVAREZ ANA", 32) + kElite + "DEBITO: " + Blancos(9) + "5001" + kPica + "\n\n") +
+      Linea("    2" + Blancos(10) + "15" + Blancos(7) + " 3/26" + Blancos(6) + " 2 / 45.000.015" + kCondensada +
+            Blancos(8) + "BANCO NACION CTA 1") +
+      Linea(kCondensada + Blancos(94) + "BANCO PROVINCIA CTA 2" + kNormal) + Linea("") +
+      Linea("ARANCEL" + Blancos(19) + Blancos(14) + "  1.000,00") +
+      Linea("COMEDOR" + Blancos(19) + Izq("MEDIA BECA", 14) + "    100,00" + Blancos(5) + "ALVAREZ ANA") +
+      Linea("SEGURO" + Blancos(20) + Blancos(14) + "     50,00") + Linea(Blancos(50)) +
+      Linea(Blancos(50) + Blancos(8) + "  15" + Blancos(6) + " 3/26") + Linea(Blancos(50)) + Linea(Blancos(50)) +
+      Linea(Blancos(50)) + Linea(Blancos(50) + Blancos(6) + "10/03/26" + Blancos(3) + "   1.150,00") +
+      Linea(Izq("PAGO PARCIAL", 50)) + Linea(Blancos(56) + "20/03/26" + Blancos(3) + "   1.265,00" + "\n") +
+      Linea("10/03    1.150,00  20/03    1.265,00" + Blancos(2) + Blancos(5) + " " + Blancos(11) + Blancos(2) +
+            Blancos(2) + Blancos(8) + Blancos(3) + Blancos(11)) +
+      "\n" + Blancos(4) + Izq("123456", 19) + "GALICIA" + "\f";
   EXPECT_EQ(Imprime(1), Topes({13, 23, 27, 39, 47, 55, 67}) + Cabecera() + FechaYNivel() + "\v" + EnLetras() + "\v" +
                             Linea(DelAlumno() + "\n\n") + Cargos() + Linea("\vPAGO PARCIAL\n\n") + Vencimientos() +
                             Cheque() + "\v" + talon);
@@ -145,13 +149,15 @@ TEST_F(Recibo, Form12x25HasAStubForTheBank) {
 
 TEST_F(Recibo, Form6x25F1IsPrintedTwiceWithTheFirstTwoNamesPreprinted) {
   const std::string hoja =
-      Paginas(6) + Topes({4, 11, 26}) + kPica + kNormal + "\v" + Linea(B(50) + kDoble + "16/03/26") +
-      Linea("\v" + B(20) + "B-0001" + B(34) + "A-1234" + "\n") + Linea(B(8) + I("ALVAREZ ANA", 45) + " 3/26" + B(5)) +
-      Linea(B(8) + "Doc.:  2 / 45.000.015" + B(24) + I("201 A", 18) + "2-  15") + Linea(B(53) + "PRIMARIO") +
-      Linea("") + Linea(B(30) + "  1.000,00" + B(5) + B(20) + "  1.000,00") +
-      Linea(B(30) + "    200,00" + B(5) + I("MEDIA BECA", 20) + "    100,00") +
-      Linea(B(19) + "SEGURO" + B(5) + "     50,00" + B(5) + B(20) + "     50,00") +
-      Linea("\v" + B(16) + "   1.150,00") + Linea("\nPAGO PARCIAL") + B(14) + "$   1.500,00" + B(12) +
+      Paginas(6) + Topes({4, 11, 26}) + kPica + kNormal + "\v" + Linea(Blancos(50) + kDoble + "16/03/26") +
+      Linea("\v" + Blancos(20) + "B-0001" + Blancos(34) + "A-1234" + "\n") +
+      Linea(Blancos(8) + Izq("ALVAREZ ANA", 45) + " 3/26" + Blancos(5)) +
+      Linea(Blancos(8) + "Doc.:  2 / 45.000.015" + Blancos(24) + Izq("201 A", 18) + "2-  15") +
+      Linea(Blancos(53) + "PRIMARIO") + Linea("") +
+      Linea(Blancos(30) + "  1.000,00" + Blancos(5) + Blancos(20) + "  1.000,00") +
+      Linea(Blancos(30) + "    200,00" + Blancos(5) + Izq("MEDIA BECA", 20) + "    100,00") +
+      Linea(Blancos(19) + "SEGURO" + Blancos(5) + "     50,00" + Blancos(5) + Blancos(20) + "     50,00") +
+      Linea("\v" + Blancos(16) + "   1.150,00") + Linea("\nPAGO PARCIAL") + Blancos(14) + "$   1.500,00" + Blancos(12) +
       "| Ch: 12345 Bco: GALICIA" + "\f";
   EXPECT_EQ(Imprime(2), hoja + hoja);
 }
@@ -160,13 +166,13 @@ TEST_F(Recibo, Form6x25F2HasTwoCopiesOnOneSheet) {
   const std::string copia = "\v" + kMedia + FechaYNivel() + Destinatario("") + Linea(EnLetras()) + Linea("LINEA UNO") +
                             Linea("LINEA DOS") + Linea("LINEA TRES") + "\v" + kMedia +
                             Linea(DelAlumno() + kMedia + "\n") + Cargos() + Linea("\vPAGO PARCIAL\n" + kMedia) +
-                            Linea(I("123456, GALICIA", 46) + " 10/03/26 " + B(8) + "   1.150,00");
+                            Linea(Izq("123456, GALICIA", 46) + " 10/03/26 " + Blancos(8) + "   1.150,00");
   EXPECT_EQ(Imprime(3),
             Paginas(12) + Paginas(12) + kPica + kNormal + Topes({1, 7, 15, 28, 37, 43, 51, 64}) + copia + copia + "\f");
 
   std::filesystem::remove(escuela / "IMPRESOS/000001.PRN");
   datos.Tarjeta = "VISA";  // a card wins over the cheque
-  EXPECT_THAT(Imprime(3), HasSubstr(Linea(I("PAGADO CON VISA", 46) + " 10/03/26 " + B(8) + "   1.150,00")));
+  EXPECT_THAT(Imprime(3), HasSubstr(Linea(Izq("PAGADO CON VISA", 46) + " 10/03/26 " + Blancos(8) + "   1.150,00")));
 }
 
 TEST_F(Recibo, Form8x25HasTwoCopiesOnSheetsOfTheirOwn) {
@@ -198,18 +204,18 @@ TEST_F(Recibo, WhatIsMissingLeavesItsBoxBlank) {
   datos.Cheque = datos.Banco = "";
 
   const std::string cuatro = Imprime(4);
-  EXPECT_THAT(cuatro, HasSubstr(I("ALVAREZ ANA", 32) + " 2" + B(22) + " 3/26" + B(5) + "   1.500,00"));
-  EXPECT_THAT(cuatro, HasSubstr(Linea("\n" + B(6) + B(40) + "20-12345678-9")));
-  EXPECT_THAT(cuatro, HasSubstr(Linea(B(50) + kDoble + "16/03/26\n\n") + Linea(B(11))));
-  EXPECT_THAT(cuatro, HasSubstr(Linea(B(20) + "ALVAREZ ANA  (1)\n") +
-                                Linea(B(6) + " Leg.Nro.:    0  201 A GRADO 201  DOCENTE 201\n")));
+  EXPECT_THAT(cuatro, HasSubstr(Izq("ALVAREZ ANA", 32) + " 2" + Blancos(22) + " 3/26" + Blancos(5) + "   1.500,00"));
+  EXPECT_THAT(cuatro, HasSubstr(Linea("\n" + Blancos(6) + Blancos(40) + "20-12345678-9")));
+  EXPECT_THAT(cuatro, HasSubstr(Linea(Blancos(50) + kDoble + "16/03/26\n\n") + Linea(Blancos(11))));
+  EXPECT_THAT(cuatro, HasSubstr(Linea(Blancos(20) + "ALVAREZ ANA  (1)\n") +
+                                Linea(Blancos(6) + " Leg.Nro.:    0  201 A GRADO 201  DOCENTE 201\n")));
   std::filesystem::remove(escuela / "IMPRESOS/000001.PRN");
 
   const std::string dos = Imprime(2);
-  EXPECT_THAT(dos, HasSubstr(Linea(B(8) + "Doc.:  2 / 45.000.015") + Linea("") + Linea("")));
+  EXPECT_THAT(dos, HasSubstr(Linea(Blancos(8) + "Doc.:  2 / 45.000.015") + Linea("") + Linea("")));
   EXPECT_THAT(dos, HasSubstr("$   1.500,00\f"));
   std::filesystem::remove(escuela / "IMPRESOS/000001.PRN");
-  EXPECT_THAT(Imprime(3), HasSubstr(Linea(B(46) + " 10/03/26 " + B(8) + "   1.150,00")));
+  EXPECT_THAT(Imprime(3), HasSubstr(Linea(Blancos(46) + " 10/03/26 " + Blancos(8) + "   1.150,00")));
 }
 
 TEST_F(Recibo, TheLevelLineTakesTheLargestTypeInWhichItFits) {
@@ -217,16 +223,16 @@ TEST_F(Recibo, TheLevelLineTakesTheLargestTypeInWhichItFits) {
   const struct {
     std::string nivel, linea;
   } casos[] = {
-      {"", Linea(B(6) + resto + "\n")},
-      {"PRIMARIO", Linea(kElite + B(5) + "PRIMARIO" + resto + kPica + "\n")},
-      {"EDUCACION PRIMARIA", Linea(kCondensada + B(17) + "EDUCACION PRIMARIA" + resto + kNormal + "\n")},
+      {"", Linea(Blancos(6) + resto + "\n")},
+      {"PRIMARIO", Linea(kElite + Blancos(5) + "PRIMARIO" + resto + kPica + "\n")},
+      {"EDUCACION PRIMARIA", Linea(kCondensada + Blancos(17) + "EDUCACION PRIMARIA" + resto + kNormal + "\n")},
       {"EDUCACION PRIMARIA SUPERIOR TURNO", ""},
   };
   for (const auto& caso : casos) {
     RMaster.NivelInfo[2].Desc = caso.nivel;
     const std::string recibo = Imprime(1);
-    EXPECT_THAT(recibo, HasSubstr(Linea(B(20) + "ALVAREZ ANA  (1)\n") + caso.linea +
-                                  Linea(B(35) + "Cuota Nro. :  3/26   Vencimiento : 10/03/26")))
+    EXPECT_THAT(recibo, HasSubstr(Linea(Blancos(20) + "ALVAREZ ANA  (1)\n") + caso.linea +
+                                  Linea(Blancos(35) + "Cuota Nro. :  3/26   Vencimiento : 10/03/26")))
         << caso.nivel;
     std::filesystem::remove(escuela / "IMPRESOS/000001.PRN");
   }

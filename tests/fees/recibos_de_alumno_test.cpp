@@ -1,8 +1,8 @@
 // The receipts of one student, for fees paid ahead, in part, at another fee's value or with a discount.
 #include <gmock/gmock.h>
 
-#include "fees/impreso.h"
 #include "platform/ajustes.h"
+#include "support/impreso.h"
 #include "support/puesto.h"
 #include "util/contador.h"
 #include "util/parametros.h"
@@ -72,13 +72,13 @@ TEST_F(RecibosDeAlumno, EachFeeGetsTheNextReceiptAndDebitNumbers) {
     const auto& esperado = esperados[indice];
     SCOPED_TRACE(esperado.cuota);
     // All at April's amount and due dates.
-    EXPECT_THAT(
-        recibos[indice],
-        AllOf(HasSubstr("RECIBO: " + std::string(esperado.recibo)), HasSubstr("DEBITO: " + B(11) + esperado.debito),
-              HasSubstr("Cuota Nro. : " + std::string(esperado.cuota) + "   Vencimiento : 10/04/26"),
-              HasSubstr("10/04/26      1.100,00     20/04/26      1.210,00"),
-              HasSubstr("\v" + std::string(esperado.observacion) + "\n\n\r\n"),
-              HasSubstr("***  Ch.: " + I("123", 17) + "Bco.: " + I("GALICIA", 17) + " ***")));
+    EXPECT_THAT(recibos[indice],
+                AllOf(HasSubstr("RECIBO: " + std::string(esperado.recibo)),
+                      HasSubstr("DEBITO: " + Blancos(11) + esperado.debito),
+                      HasSubstr("Cuota Nro. : " + std::string(esperado.cuota) + "   Vencimiento : 10/04/26"),
+                      HasSubstr("10/04/26      1.100,00     20/04/26      1.210,00"),
+                      HasSubstr("\v" + std::string(esperado.observacion) + "\n\n\r\n"),
+                      HasSubstr("***  Ch.: " + Izq("123", 17) + "Bco.: " + Izq("GALICIA", 17) + " ***")));
   }
   EXPECT_EQ(kContadorDeDebitos.Ultimo(), 23);
   EXPECT_EQ(kContadorDeRecibos.Ultimo(), 43);
@@ -94,12 +94,14 @@ TEST_F(RecibosDeAlumno, APartOfTheFeeWithADiscount) {
   const std::vector<std::string> recibos = Recibos(puesto);
   ASSERT_EQ(recibos.size(), 1u);
   // Half of 1000, less 10 % of that at the first due date only.
-  EXPECT_THAT(recibos[0], HasSubstr("ITEM 1" + B(24) + "  1.000,00" + B(5) + B(20) + "    500,00\r\n" +
-                                    I("DESCUENTO 10.00%", 30) + B(10) + B(5) + B(20) + "    -50,00\r\n"));
-  EXPECT_THAT(recibos[0], HasSubstr("10/03/26" + B(3) + "    450,00" + B(5) + "20/03/26" + B(3) + "     550,00"));
+  EXPECT_THAT(recibos[0],
+              HasSubstr("ITEM 1" + Blancos(24) + "  1.000,00" + Blancos(5) + Blancos(20) + "    500,00\r\n" +
+                        Izq("DESCUENTO 10.00%", 30) + Blancos(10) + Blancos(5) + Blancos(20) + "    -50,00\r\n"));
+  EXPECT_THAT(recibos[0],
+              HasSubstr("10/03/26" + Blancos(3) + "    450,00" + Blancos(5) + "20/03/26" + Blancos(3) + "     550,00"));
   EXPECT_THAT(recibos[0], HasSubstr("\vPAGO PARCIAL DE CUOTA (50.0000 %)\n\n"));
   EXPECT_THAT(recibos[0], HasSubstr("RECIBO: 0000-00000077"));
-  EXPECT_THAT(recibos[0], HasSubstr("***  Ch.: " + B(17) + "Bco.: " + B(17) + " ***"));  // ESC: no cheque
+  EXPECT_THAT(recibos[0], HasSubstr("***  Ch.: " + Blancos(17) + "Bco.: " + Blancos(17) + " ***"));  // ESC: no cheque
   EXPECT_EQ(kContadorDeRecibos.Ultimo(), 77);
 }
 
@@ -108,8 +110,8 @@ TEST_F(RecibosDeAlumno, ADiscountAsAnAmount) {
   PideAna(puesto, "3/26\r3/26\r3/26\r\r\r125.555").Tecla(CSave).Tecla(CEsc);
   const std::vector<std::string> recibos = Recibos(puesto);
   ASSERT_EQ(recibos.size(), 1u);
-  EXPECT_THAT(recibos[0], HasSubstr(I("DESCUENTO", 30) + B(35) + "   -125,56\r\n"));
-  EXPECT_THAT(recibos[0], HasSubstr("10/03/26" + B(3) + "    874,44"));
+  EXPECT_THAT(recibos[0], HasSubstr(Izq("DESCUENTO", 30) + Blancos(35) + "   -125,56\r\n"));
+  EXPECT_THAT(recibos[0], HasSubstr("10/03/26" + Blancos(3) + "    874,44"));
 }
 
 TEST_F(RecibosDeAlumno, AYearWithoutAPlaceForTheStudentPrintsNothingOwed) {
@@ -119,8 +121,8 @@ TEST_F(RecibosDeAlumno, AYearWithoutAPlaceForTheStudentPrintsNothingOwed) {
   PideAna(puesto, "3/27\r3/27\r3/27").Tecla(CSave).Tecla(CEsc);
   const std::vector<std::string> recibos = Recibos(puesto);
   ASSERT_EQ(recibos.size(), 1u);
-  EXPECT_THAT(recibos[0], HasSubstr("PESOS  CON 00/100"));       // no level in 2027: nothing is charged
-  EXPECT_THAT(recibos[0], HasSubstr("\n    0" + B(10) + "15"));  // the stub's level is that of 2027
+  EXPECT_THAT(recibos[0], HasSubstr("PESOS  CON 00/100"));             // no level in 2027: nothing is charged
+  EXPECT_THAT(recibos[0], HasSubstr("\n    0" + Blancos(10) + "15"));  // the stub's level is that of 2027
 }
 
 TEST_F(RecibosDeAlumno, FeesOfTwoYearsAreRefused) {

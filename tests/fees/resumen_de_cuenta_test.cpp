@@ -1,8 +1,8 @@
 // The statement of a student's current account, or of the whole family's, between two dates.
 #include <gmock/gmock.h>
 
-#include "fees/impreso.h"
 #include "platform/ajustes.h"
+#include "support/impreso.h"
 #include "support/puesto.h"
 #include "util/fechas.h"
 #include "util/parametros.h"
@@ -32,7 +32,8 @@ class ResumenDeCuenta : public testing::Test {
   }
 
   static std::string Titulo(int espacio) {
-    return "\x1bM\x12RESUMEN DE CTA. CTE. --  COLEGIO DE PRUEBA" + B(18 + espacio) + "16/03/26   -   Hoja Nro.: 1";
+    return "\x1bM\x12RESUMEN DE CTA. CTE. --  COLEGIO DE PRUEBA" + Blancos(18 + espacio) +
+           "16/03/26   -   Hoja Nro.: 1";
   }
 
   Escuela escuela;
@@ -45,17 +46,18 @@ TEST_F(ResumenDeCuenta, ListsThePeriodAfterTheBalanceBeforeIt) {
   puesto.Escribe("020326\r310326\r\rI").Tecla(CSave);
   EXPECT_THAT(
       puesto.LineasImpresas(),
-      ElementsAre(Titulo(0), Raya(96), "Alumno : ALVAREZ ANA, Legajo Nro. 15, PRIMARIO.", Raya(96),
-                  "  Fecha   Concepto                  Nro.Comprobante         Debe         Haber         Saldo",
-                  Raya(96),
-                  " 05/03/26 PAGO  3/26" + B(18) + "0000-00000001 " + B(14) + "      600,00   " + "    5.400,00",
-                  " 31/03/26 DEBITO  4/26" + B(16) + B(12) + "3 " + "      1.100,50" + B(12) + "   " + "    6.500,50",
-                  Raya(96) + "\f"));
+      ElementsAre(
+          Titulo(0), Raya(96), "Alumno : ALVAREZ ANA, Legajo Nro. 15, PRIMARIO.", Raya(96),
+          "  Fecha   Concepto                  Nro.Comprobante         Debe         Haber         Saldo", Raya(96),
+          " 05/03/26 PAGO  3/26" + Blancos(18) + "0000-00000001 " + Blancos(14) + "      600,00   " + "    5.400,00",
+          " 31/03/26 DEBITO  4/26" + Blancos(16) + Blancos(12) + "3 " + "      1.100,50" + Blancos(12) + "   " +
+              "    6.500,50",
+          Raya(96) + "\f"));
 
   // Then another statement.
   puesto.Escribe("2-15\r010426\r010426\r\rI").Tecla(CSave);
-  EXPECT_THAT(puesto.LineasImpresas().at(6),
-              " 01/04/26 PAGO  4/26" + B(18) + "0000-00000002 " + B(14) + "      100,00   " + "    6.400,50");
+  EXPECT_THAT(puesto.LineasImpresas().at(6), " 01/04/26 PAGO  4/26" + Blancos(18) + "0000-00000002 " + Blancos(14) +
+                                                 "      100,00   " + "    6.400,50");
 }
 
 TEST_F(ResumenDeCuenta, TheFamilyStatementNamesEachLinesStudent) {
@@ -70,10 +72,10 @@ TEST_F(ResumenDeCuenta, TheFamilyStatementNamesEachLinesStudent) {
             "  Fecha   Concepto                  Nro.Comprobante Alumno                                 Debe"
             "         Haber         Saldo");
   // The charge without a date comes first and counts.
-  EXPECT_EQ(lineas[6], " " + MFecha(0) + " DEBITO  0/26" + B(16) + B(12) + "9 " + I("ALVAREZ ANA", 31) +
-                           "      5.000,00" + B(12) + "   " + "    5.000,00");
-  EXPECT_EQ(lineas[8], " 02/03/26 DEBITO  3/26" + B(16) + B(12) + "2 " + I("ALVAREZ BETO", 31) + "        800,00" +
-                           B(12) + "   " + "    6.800,00");
+  EXPECT_EQ(lineas[6], " " + MFecha(0) + " DEBITO  0/26" + Blancos(16) + Blancos(12) + "9 " + Izq("ALVAREZ ANA", 31) +
+                           "      5.000,00" + Blancos(12) + "   " + "    5.000,00");
+  EXPECT_EQ(lineas[8], " 02/03/26 DEBITO  3/26" + Blancos(16) + Blancos(12) + "2 " + Izq("ALVAREZ BETO", 31) +
+                           "        800,00" + Blancos(12) + "   " + "    6.800,00");
   EXPECT_THAT(lineas[11], HasSubstr("    7.200,50"));
   EXPECT_EQ(lineas[12], Raya(132) + "\f");
 }

@@ -92,10 +92,42 @@ TEST_F(Alumnos, TheKeysFindByNameAndByLevelAndNumber) {
   EXPECT_THAT(puesto.Tecla(CAnt).Pantalla(), HasSubstr("ALVAREZ ANA"));
 }
 
+TEST_F(Alumnos, TheDocumentTypeIsNamedBesideIt) {
+  Puesto puesto(escuela);
+  puesto.Menu(121).Escribe("\r45000099").Tecla(CPrev);
+  // Each name covers the one before it.
+  for (const auto& [tipo, nombre] :
+       {std::pair{"1", ": 1 Pasaporte  "}, {"2", ": 2 D.N.I.      "}, {"0", ": 0 Otros      "}})
+    EXPECT_THAT(puesto.Escribe(tipo).Escribe("\r").Tecla(CPrev).Pantalla(), HasSubstr(nombre)) << tipo;
+  EXPECT_EQ(puesto.Escribe("3\r").Beeps(), 1);
+}
+
+TEST_F(Alumnos, AStudentWithoutAPlaceThisYearShowsAnEmptyOne) {
+  escuela.Cambia(kAna, [](TAlumno& ana) { ana.Info() = {}; });
+  Puesto puesto(escuela);
+  // Beto's level and grade are offered to the next new student, not to Ana.
+  puesto.Menu(121).Escribe("\r48000007\r").Tecla(CEsc).Escribe("\r45000015\r");
+  EXPECT_THAT(puesto.Pantalla(), HasSubstr("Nivel           : 0 "));
+  EXPECT_THAT(puesto.Pantalla(), HasSubstr("Nro. Legajo     :    0"));
+  EXPECT_THAT(puesto.Pantalla(), HasSubstr("Sala/Grado/Año  :   0 "));
+  EXPECT_THAT(puesto.Pantalla(), Not(HasSubstr("INICIAL")));
+  EXPECT_THAT(puesto.Pantalla(), Not(HasSubstr("GRADO")));
+  puesto.Tecla(CPgDn);
+  EXPECT_THAT(puesto.Pantalla(), HasSubstr("Código Cta. 1 :" + std::string(20, ' ') + "║"));
+  EXPECT_THAT(puesto.Pantalla(), Not(HasSubstr("IIIII")));
+  puesto.Tecla(CSave);
+  EXPECT_FALSE(AlumCl.Busca(kAna, kAnioDePrueba));
+  EXPECT_EQ(Alumno.Busca(kAna)->Nombre, "ALVAREZ ANA");
+}
+
 TEST_F(Alumnos, ANewStudentKeyedByLevelAndNumberTakesTheDocumentOfItsFirstPage) {
   Puesto puesto(escuela);
-  puesto.Menu(121).Tecla(CBusca, 2).Escribe("1\r30\r").Escribe("PAZ LEO").Escribe(kAlNumeroDeDocumento);
-  puesto.Escribe("48000007").Tecla(CSave);  // Beto's
+  puesto.Menu(121).Tecla(CBusca, 2).Escribe("1\r30\r").Escribe("PAZ LEO").Tecla(CSave);
+  // Without a document it could never be asked for by one.
+  EXPECT_THAT(puesto.Pantalla(), HasSubstr("Ingrese el número de Documento del alumno."));
+  EXPECT_EQ(Alumno.Cant(), 4);
+  EXPECT_FALSE(AlumCl.Por(AlumClNivLeg).Busca(kAnioDePrueba, 1, 30));
+  puesto.Tecla(CEsc).Escribe(kAlNumeroDeDocumento).Escribe("48000007").Tecla(CSave);  // Beto's
   EXPECT_THAT(puesto.Pantalla(), HasSubstr("Imposible de Grabar !!!!!"));
   EXPECT_EQ(Alumno.Busca(kBeto)->Nombre, "ALVAREZ BETO");
   puesto.Tecla(CEsc).Escribe(kAlNumeroDeDocumento).Escribe("48000008").Tecla(CSave);

@@ -45,6 +45,7 @@ TEST(Antiguedad, IsCountedOverTheDaysHeld) {
       {"12 months stay months", {Cargo_(20000101, 20000701), Cargo_(20010101, 20010701)}, {{0, 12, 2}}, {}},
       {"13 months are a year and a month", {Cargo_(20000101, 20000701), Cargo_(20010101, 20010801)}, {{1, 1, 2}}, {}},
       {"a post without a start does not count", {Cargo_(0, 20000310), Cargo_(20000301, 20000310)}, {{0, 0, 10}}, {}},
+      {"nor one that starts before 1920", {Cargo_(19150301, 19250310), Cargo_(20000301, 20000310)}, {{0, 0, 10}}, {}},
       {"only the kinds asked for", {Cargo_(20000301, 20000310), Cargo_(20000301, 20000331, tcNSBLE)}, {{0, 0, 10}}, {}},
   };
   for (const Caso& caso : casos) {

@@ -1,5 +1,6 @@
 #include <gmock/gmock.h>
 
+#include "school/yearly/cambio_masivo.h"
 #include "school/yearly/codigos.h"
 #include "support/puesto.h"
 #include "tables/students/filas_de_alumno.h"
@@ -67,6 +68,21 @@ TEST_F(CambiosMasivos, AStudentHeldElsewhereUndoesTheWholeRun) {
   EXPECT_EQ(GradoDe(kAna), 201);
   EXPECT_EQ(GradoDe(kDario), 201);
   EXPECT_THAT(puesto.Tecla(CEsc).Pantalla(), HasSubstr("Carga Automática de Grados"));
+}
+
+// A run reads its students first and holds each one only when it comes to it.
+TEST_F(CambiosMasivos, AChangeIsMadeOnTheStudentAsStoredWhenItIsHeld) {
+  const TAlumno ana = Alumno.Busca(kAna).value();
+  const TAlumno beto = Alumno.Busca(kBeto).value();
+  escuela.Cambia(kAna, [](TAlumno& a) { a.Nombre = "ALVAREZ ANA MARIA"; });
+  ASSERT_TRUE(Alumno.Borra(beto));
+  CorreCambio([&](CambioMasivo& corrida) {
+    const auto aSala = [](TAlumno& a) { a.Info().Grado = 150; };
+    return corrida.Cambia(beto, aSala) && corrida.Cambia(ana, aSala);
+  });
+  EXPECT_EQ(Alumno.Busca(kAna)->Nombre, "ALVAREZ ANA MARIA");
+  EXPECT_EQ(GradoDe(kAna), 150);
+  EXPECT_FALSE(Alumno.Busca(kBeto));
 }
 
 TEST_F(CambiosMasivos, AutoCodigoRebuildsTheFeesNotYetCharged) {

@@ -28,7 +28,9 @@ TEST_F(Cargos, PostsAreEditedInTheListAndWrittenOnLeaving) {
   EXPECT_THAT(puesto.Linea(6), HasSubstr("PEREZ LAURA"));
   EXPECT_THAT(puesto.Linea(10), HasSubstr("01/03/00 31/03/00     MG   SUB   Titular"));
   // A second post on the same day, and one whose end comes before its start.
-  puesto.Tecla(CIns).Escribe("010300\r150300\r\rDIR\rSuplente\r\r").Tecla(CSave);
+  puesto.Tecla(CIns);
+  EXPECT_EQ(puesto.Texto({8, 5}, 2), "┌─");  // the post window, framed in a single line
+  puesto.Escribe("010300\r150300\r\rDIR\rSuplente\r\r").Tecla(CSave);
   puesto.Tecla(CIns).Escribe("010426\r010326\r");
   EXPECT_THAT(puesto.Pantalla(), HasSubstr("La fecha de baja debe ser posterior a la de Alta."));
   puesto.Tecla(CEsc).Escribe("0\r").Tecla(CSave);
@@ -60,6 +62,7 @@ TEST_F(Cargos, TheSeniorityIsShownByKindOfPost) {
   Cargo.Graba({.Legajo = 3, .FAlta = 20000601, .FBaja = 20000601, .Cargo_Lic = clLicencia, .Tipo = tcNSBLE});
   Puesto puesto(escuela);
   puesto.Menu(262).Escribe("3\r").Tecla(CF8);
+  EXPECT_EQ(puesto.Texto({5, 9}, 2), "┌─");  // framed in a single line
   const std::string error = "ERROR │ ERROR │ ERROR ";
   EXPECT_THAT(puesto.Linea(14), HasSubstr(" SUB                │    0  │    0  │    0  ║    0  │    0  │    0"));
   EXPECT_THAT(puesto.Linea(15), HasSubstr(" NSUB               │    0  │    0  │   10  ║    0  │    0  │   15"));

@@ -31,7 +31,9 @@ TEST_F(Citas_, NewAppointmentsAreWrittenWhenTheListIsLeft) {
   Puesto puesto(escuela);
   puesto.Menu(221).Escribe("2-45000015\r");
   EXPECT_THAT(puesto.Linea(6), HasSubstr("ALVAREZ ANA, 201 A, GRADO 201, DOCENTE 201"));
-  puesto.Tecla(CIns).Escribe("200326\r1030\rboletin\r");
+  puesto.Tecla(CIns);
+  EXPECT_EQ(puesto.Texto({10, 12}, 2), "┌─");  // the appointment window, framed in a single line
+  puesto.Escribe("200326\r1030\rboletin\r");
   puesto.Tecla(CIns).Escribe("100326\r\rconducta").Tecla(CSave);
   // The same day again is refused in the window, and ESC then drops the new line.
   puesto.Tecla(CIns).Escribe("200326\r0900\rotra").Tecla(CSave);

@@ -75,6 +75,16 @@ TEST_F(Familias, TheNameKeysFindTheNearestFamily) {
   EXPECT_EQ(Flia.Cant(), 3);
 }
 
+TEST_F(Familias, ANewFamilyNeedsANumber) {
+  Puesto puesto(escuela);
+  puesto.Menu(131).Escribe("0\r").Escribe("PAZ").Tecla(CSave);
+  EXPECT_THAT(puesto.Pantalla(), HasSubstr("Ingrese el número de la Familia."));
+  EXPECT_FALSE(Flia.Busca(0));
+  // What was typed is still there to be completed.
+  puesto.Tecla(CEsc).Tecla(CPrev).Escribe("8").Tecla(CSave);
+  EXPECT_EQ(Flia.Busca(8)->Padre.Apellido, "PAZ");
+}
+
 TEST_F(Familias, ARenumberedFamilyLeavesItsStudentsBehind) {
   Puesto puesto(escuela);
   puesto.Menu(131).Escribe("1\r").Tecla(CPrev).Escribe("9").Tecla(CSave);

@@ -73,7 +73,9 @@ TEST_F(Promesas, PromisesAreSetMovedAndClearedOnLeaving) {
   Puesto puesto(escuela);
   puesto.Menu(135).Escribe("1\r");
   // Ana's 3/26 is promised for the 20th and goes up to the top, with the cursor.
-  puesto.Tecla(CNext, 3).Tecla(CEnter).Escribe("200326\r");
+  puesto.Tecla(CNext, 3).Tecla(CEnter);
+  EXPECT_EQ(puesto.Texto({20, 12}, 2), "┌─");  // the date window, framed in a single line
+  puesto.Escribe("200326\r");
   EXPECT_THAT(puesto.Linea(9), HasSubstr(Linea(kAna, " 3/26", "20/03/26", "Pospuesta")));
   EXPECT_THAT(puesto.Linea(21), HasSubstr(" 1/8 "));
   // Beto's stored promise is cleared, his 3/26 promised for a day past, ESC in the window changes nothing, and a
@@ -91,6 +93,8 @@ TEST_F(Promesas, PromisesAreSetMovedAndClearedOnLeaving) {
   EXPECT_THAT(Prome.Con(1).Lista(), ElementsAre(RPromeTipo{1, tizaro::kAna, Cuota(3, 2026), 20260320},
                                                 RPromeTipo{1, tizaro::kAna, Cuota(5, 2026), 20260315},
                                                 RPromeTipo{1, tizaro::kBeto, Cuota(3, 2026), 20260301}));
+  // The emptied field no longer names the family that was reviewed.
+  EXPECT_THAT(puesto.Linea(5), Not(HasSubstr("ALVAREZ")));
 }
 
 TEST_F(Promesas, AFamilyMissingOrUnderReviewElsewhereIsRefused) {

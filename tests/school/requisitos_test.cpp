@@ -8,6 +8,7 @@
 namespace tizaro {
 namespace {
 
+using testing::AllOf;
 using testing::ElementsAre;
 using testing::HasSubstr;
 using testing::Not;
@@ -34,7 +35,9 @@ class Requisitos : public testing::Test {
 
 TEST_F(Requisitos, TheCatalogueIsSavedWithItsKinds) {
   Puesto puesto(escuela);
-  puesto.Menu(251).Tecla(CNext, 9).Escribe("AUTORIZACION\r3\r").Tecla(CSave);
+  puesto.Menu(251);
+  EXPECT_THAT(puesto.Linea(11), AllOf(HasSubstr("VACUNAS 6"), HasSubstr("2  x Edad ")));
+  puesto.Tecla(CNext, 9).Escribe("AUTORIZACION\r3\r").Tecla(CSave);
   EXPECT_EQ(Requeri.Busca(4), (TRequeriRec{4, "AUTORIZACION", rqAnual, 0}));
   EXPECT_EQ(Requeri.Cant(), 4);
 }

@@ -1,6 +1,7 @@
 #include "accounting/books/libros.h"
 
 #include <cmath>
+#include <optional>
 
 #include "accounting/masters/campos.h"
 #include "platform/pantalla.h"
@@ -21,13 +22,15 @@ bool PideParametros(Form& form, PieDeParametros pie, const std::function<bool()>
 
 FInt& CampoDeCuenta(Form& form, Punto lugar, std::string_view titulo, int& legajo, int maximo,
                     std::function<bool(const RCuentaTipo&)> admite) {
-  auto valida = [admite = std::move(admite)](int numero) {
-    const auto cuenta = Cuenta.Busca(numero);
-    return cuenta && (!admite || admite(*cuenta));
+  // An account that the field refuses shows no name, so that it does not look taken.
+  auto admitida = [admite = std::move(admite)](int numero) -> std::optional<RCuentaTipo> {
+    auto cuenta = Cuenta.Busca(numero);
+    if (cuenta && admite && !admite(*cuenta)) return std::nullopt;
+    return cuenta;
   };
   return form.Add<TCuenta>(lugar, titulo, legajo, 1, maximo)
-      .Describe([](int numero) { return UsingS(Cuenta.Busca(numero).value_or(RCuentaTipo{}).DESCRIPCION, 30); })
-      .Valida(std::move(valida));
+      .Describe([admitida](int numero) { return UsingS(admitida(numero).value_or(RCuentaTipo{}).DESCRIPCION, 30); })
+      .Valida([admitida](int numero) { return admitida(numero).has_value(); });
 }
 
 FInt& CampoDeProveedor(Form& form, Punto lugar, std::string_view titulo, int& numero) {

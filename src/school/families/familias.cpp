@@ -1,6 +1,7 @@
 #include "school/families/familias.h"
 
 #include "tables/abm.h"
+#include "tables/avisos.h"
 #include "tables/students/familias.h"
 #include "util/nombres.h"
 
@@ -112,6 +113,13 @@ void AbmFlia() {
   RFliaTipo& r = abm.Registro();
   r = LimpiaFlia(r);
   abm.Nuevo = LimpiaFlia;
+  // A student without a family has the number 0, so no family may take it.
+  abm.Graba = [&abm, inserta = abm.Graba](const RFliaTipo& nueva) {
+    if (nueva.Numero != 0) return inserta(nueva);
+    Mensaje(kAtencion, "Ingrese el número de la Familia."_cp);
+    abm.YaAvisado();
+    return false;
+  };
 
   const auto orden = [](IndiceDe<RFliaTipo> cual) { return [cual] { Flia.Reordena(cual); }; };
   abm.Clave({.rotulo = "[ Nro. de Familia  ]", .ordena = orden(FliaNumero), .siempreVisible = true})

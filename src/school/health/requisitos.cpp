@@ -93,7 +93,7 @@ void AmRequeri() {
   for (int j = 1; j <= MaxRequeri; ++j) {
     TRequeriRec& requisito = requisitos[j];
     form.Add<FStr>({3, j + 3}, StrL(j, 2) + ": ", requisito.Descripcion, 20);
-    form.Add<TBList>({32, j + 3}, "", requisito.Tipo, Opciones({"Unico", "Edad", "Anual"}));
+    form.Add<TBList>({32, j + 3}, "", requisito.Tipo, Opciones({"Unico", "x Edad", "Anual"}));
     form.Add<FWord>({47, j + 3}, "", requisito.Edad, 0, 99);
   }
   if (pantalla.Edita(form)) GrabaCatalogo(Requeri, requisitos);

@@ -47,7 +47,7 @@ bool ChocaConOtra(const RCitasTipo& cita, int id, const std::vector<LineaDeCita>
 }
 
 bool EditaCita(LineaDeCita& linea, const std::vector<LineaDeCita>& lineas) {
-  const Ventana ventana({10, 12, 75, 20}, "", kInverso, kInverso);
+  const Ventana ventana({10, 12, 75, 20}, "", kInverso, kInverso | kMarcoSimple);
   RCitasTipo cita = linea.Rec;
   Form form(Fin_Enter);
   form.Add<FDate>({2, 2}, " Fecha   : ", cita.Fecha);

@@ -116,7 +116,7 @@ std::vector<LineaDeRevision> LeeRevision(int familia) {
 
 bool EditaPromesa(LineaDeRevision& linea) {
   if (linea.Tipo == trDocumento) return false;
-  const Ventana ventana({20, 12, 75, 20}, "", kInverso, kInverso);
+  const Ventana ventana({20, 12, 75, 20}, "", kInverso, kInverso | kMarcoSimple);
   WriteStr({2, 2}, " Alumno  : " + linea.Nom, TextAttr());
   WriteStr({2, 4}, FormatStr(" Cuota   : %2d/%2d ", linea.Rec.Cuota.Nro(), linea.Rec.Cuota.Ciclo() % 100), TextAttr());
   Fecha fecha = linea.Rec.Fecha;
@@ -161,21 +161,23 @@ void Revisa(const RFliaTipo& familia) {
   revision.Edita();
 }
 
+// Beside the family number.
+constexpr Punto kDescripcionDeFamilia{28, 2};
+
 // Who the family is, beside its number. A family under review elsewhere is refused; otherwise it stays locked here.
 bool TomaFamilia(int numero, RFliaTipo& familia, std::optional<Candado>& tomada) {
-  constexpr Punto kLugar{28, 2};
-  WriteChar(kLugar, kColumnas, ' ');
+  WriteChar(kDescripcionDeFamilia, kColumnas, ' ');
   std::optional<RFliaTipo> leida = Flia.Busca(numero);
   if (!leida) {
     MarcaBloqueo(false);
-    WriteStr(kLugar, "No existe ficha de esta Familia !");
+    WriteStr(kDescripcionDeFamilia, "No existe ficha de esta Familia !");
     return false;
   }
   const std::string padre = leida->Padre.Nombre();
   const std::string madre = leida->Madre.Nombre();
-  WriteStr(kLugar, !Trim(padre).empty()   ? "Padre: " + padre
-                   : !Trim(madre).empty() ? "Madre: " + madre
-                                          : "Sin datos de Madre y Padre.");
+  WriteStr(kDescripcionDeFamilia, !Trim(padre).empty()   ? "Padre: " + padre
+                                  : !Trim(madre).empty() ? "Madre: " + madre
+                                                         : "Sin datos de Madre y Padre.");
   tomada.reset();
   Candado candado = Flia.LockReg(*leida);
   if (!MuestraCandado(candado)) return false;
@@ -200,6 +202,7 @@ void AbmProme() {
   campo.Valida([&](int valor) { return TomaFamilia(valor, familia, candado); });
   for (;;) {
     numero = 0;
+    WriteChar(kDescripcionDeFamilia, kColumnas, ' ');
     campo.Show();
     if (const char tecla = campo.Edit(); tecla == CEsc) break;
     if (!candado) continue;

@@ -28,7 +28,9 @@ bool Ocupado(uint8_t cargos) { return cargos >= 1 && cargos <= kMaximoDeCargos; 
 std::optional<Lapso> GetAntig(std::span<const RCargoTipo> cargos, const std::set<int>& tipos, bool todos, Fecha hoy) {
   std::vector<uint8_t> dias(kUltimoDia + 1, 0);
   for (const RCargoTipo& cargo : cargos) {
-    if (cargo.FAlta == 0 || CantDias(cargo.FAlta) > kUltimoDia || !tipos.contains(cargo.Tipo)) continue;
+    // A post that does not start on a day of the map, for want of a date or before 1920, is left out.
+    const int alta = CantDias(cargo.FAlta);
+    if (alta < 1 || alta > kUltimoDia || !tipos.contains(cargo.Tipo)) continue;
     if (isCheck(cargo.Otro_Colegio) && !todos) continue;
     Marca(dias, cargo, hoy);
   }

@@ -77,7 +77,7 @@ class THDate : public FDate {
 };
 
 bool EditaCargo(LineaDeCargo& linea) {
-  const Ventana ventana({8, 5, 73, 23}, " Ingreso/Modificación de Cargos "_cp, kInverso, kInverso);
+  const Ventana ventana({8, 5, 73, 23}, " Ingreso/Modificación de Cargos "_cp, kInverso, kInverso | kMarcoSimple);
   RCargoTipo cargo = linea.Rec;
   Form form;
   form.Add<FDate>({2, 2}, " Fecha de Alta  : ", cargo.FAlta);
@@ -113,7 +113,7 @@ std::string Columnas(const std::optional<Lapso>& lapso, bool enPantalla) {
 }
 
 void MuestraAntig(const std::vector<LineaDeCargo>& lineas) {
-  const Ventana ventana({5, 9, 76, 21}, " AntigÜedad "_cp, kInverso, kInverso);
+  const Ventana ventana({5, 9, 76, 21}, " AntigÜedad "_cp, kInverso, kInverso | kMarcoSimple);
   const std::vector<RCargoTipo> cargos = Vigentes(lineas);
   const Atributo texto = TextAttr();
   WriteStr({2, 2}, "                    │En este Establecimiento║   Total Acumulado     "_cp, texto);

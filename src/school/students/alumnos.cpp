@@ -13,6 +13,8 @@ namespace tizaro {
 namespace {
 
 constexpr int kCuotasPorPagina = 15;
+constexpr int kMinDocumento = 10'000;
+constexpr int kMaxDocumento = 999'999'999;
 constexpr const char* kSinCodigos = "IIIIIIIIIIIIIII";
 
 // A student's document types, as they are written beside the field.
@@ -76,7 +78,7 @@ std::string GradoAlumno(int codigo) {
 
 void CamposDeDocumento(Form& form, DocTipo& documento) {
   form.Add<FByte>({2, 2}, " Tipo Documento  : ", documento.Tipo, 0, kDocDni).Describe(TipoDeDocumento);
-  form.Add<FInt>({2, 3}, " Nro. Documento  : ", documento.Numero, 10'000, 999'999'999);
+  form.Add<FInt>({2, 3}, " Nro. Documento  : ", documento.Numero, kMinDocumento, kMaxDocumento);
 }
 
 void ArmaClaves(Abm<FichaDeAlumno>& abm, FichaDeAlumno& r) {
@@ -204,6 +206,14 @@ void AbmAlumno() {
   r.bloque.Nivel = 1;
   abm.Nuevo = LimpiaAlumno;
   abm.Refo = [&abm](const FichaDeAlumno& vieja, const FichaDeAlumno& nueva) { return CheqCambios(abm, vieja, nueva); };
+  // A student keyed by level and number is given its document on the first page, and is found by it from then on.
+  abm.Graba = [&abm, inserta = abm.Graba](const FichaDeAlumno& nueva) {
+    if (const int numero = nueva.alumno.Doc.Numero; numero >= kMinDocumento && numero <= kMaxDocumento)
+      return inserta(nueva);
+    Mensaje(kAtencion, "Ingrese el número de Documento del alumno."_cp);
+    abm.YaAvisado();
+    return false;
+  };
 
   ArmaClaves(abm, r);
   ArmaDatosPrincipales(abm.Datos(1), r);

@@ -23,9 +23,8 @@ struct ParamDeGrado {
 };
 
 bool CambiaGrados(CambioMasivo& corrida, const ParamDeGrado& p) {
-  for (TAlumno& alumno : Alumno.DeLegajos(p.Nivel, p.LInicial, p.LFinal).Lista()) {
-    alumno.Info().Grado = p.Grado;
-    if (!corrida.Refo(alumno)) return false;
+  for (const TAlumno& alumno : Alumno.DeLegajos(p.Nivel, p.LInicial, p.LFinal).Lista()) {
+    if (!corrida.Cambia(alumno, [&p](TAlumno& cambiado) { cambiado.Info().Grado = p.Grado; })) return false;
     MuestraAvance({2, 9}, " Actual. Legajo Nro.: ", alumno.Info().Legajo);
   }
   return true;
@@ -38,11 +37,10 @@ struct ParamDeCopia {
 
 bool CopiaGrados(CambioMasivo& corrida, const ParamDeCopia& p) {
   const int proximo = Ciclo_Actual + 1;
-  for (TAlumno& alumno : Alumno.DeGrados(p.DGrado, p.DGrado).Lista()) {
+  for (const TAlumno& alumno : Alumno.DeGrados(p.DGrado, p.DGrado).Lista()) {
     if (!ExisteDebito(alumno.Doc, Cuota::DelCiclo(kMatricula, proximo))) continue;
     MuestraAlumno({2, 7}, alumno);
-    alumno.Info(proximo).Grado = p.HGrado;
-    if (!corrida.Refo(alumno)) return false;
+    if (!corrida.Cambia(alumno, [&](TAlumno& cambiado) { cambiado.Info(proximo).Grado = p.HGrado; })) return false;
   }
   return true;
 }

@@ -8,15 +8,18 @@
 
 namespace tizaro {
 
-bool CambioMasivo::Refo(const TAlumno& alumno) {
-  TAlumno guardado{.Doc = alumno.Doc};
+bool CambioMasivo::Cambia(const TAlumno& leido, const std::function<void(TAlumno&)>& cambio) {
+  TAlumno guardado{.Doc = leido.Doc};
   Candado candado = Alumno.LockReg(guardado, {.modo = Al_Parcial | AL_CicloActual});
   if (!candado) {
     ocupante_ = candado.Usuario();
     return false;
   }
   candados_.push_back(std::move(candado));
-  return Alumno.Refo(alumno);
+  std::optional<TAlumno> alumno = Alumno.Busca(leido.Doc, {.modo = leido.Parcial ? Al_Parcial : Al_Completo});
+  if (!alumno) return true;
+  cambio(*alumno);
+  return Alumno.Refo(*alumno);
 }
 
 void CorreCambio(const std::function<bool(CambioMasivo&)>& cambio) {

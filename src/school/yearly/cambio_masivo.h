@@ -16,8 +16,10 @@ namespace tizaro {
 // The students that one run rewrites. Each is kept from other workstations until the run ends.
 class CambioMasivo {
  public:
-  // False when another workstation holds the student, or a table refused it; the run must then stop.
-  bool Refo(const TAlumno& alumno);
+  // Makes the change on the student as it is stored once it is held, since another workstation may have changed it
+  // after the run read it; one deleted meanwhile is passed over. False when another workstation holds the student, or
+  // a table refused it; the run must then stop.
+  bool Cambia(const TAlumno& leido, const std::function<void(TAlumno&)>& cambio);
   const std::string& Ocupante() const { return ocupante_; }
 
  private:

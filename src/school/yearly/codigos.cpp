@@ -43,11 +43,13 @@ void DibujaGrilla() {
 
 bool CambiaCodigos(CambioMasivo& corrida, const ParamDeCodigo& p) {
   const LecturaDeAlumno lectura{.modo = Al_Parcial};
-  for (TAlumno& alumno : Alumno.DeLegajos(p.Nivel, p.LInicial, p.LFinal, lectura).Lista()) {
+  for (const TAlumno& alumno : Alumno.DeLegajos(p.Nivel, p.LInicial, p.LFinal, lectura).Lista()) {
     if (p.Modo != acTodos && ExisteDebito(alumno.Doc, p.ACuota)) continue;
-    const std::string fuente = alumno.Info(p.DCuota.Ciclo()).Codigo[p.DCuota.Nro()];
-    alumno.Info(p.ACuota.Ciclo()).Codigo[p.ACuota.Nro()] = CvtCodigo(fuente, p.Codigo);
-    if (!corrida.Refo(alumno)) return false;
+    const bool hecho = corrida.Cambia(alumno, [&p](TAlumno& cambiado) {
+      const std::string fuente = cambiado.Info(p.DCuota.Ciclo()).Codigo[p.DCuota.Nro()];
+      cambiado.Info(p.ACuota.Ciclo()).Codigo[p.ACuota.Nro()] = CvtCodigo(fuente, p.Codigo);
+    });
+    if (!hecho) return false;
     MuestraAvance({2, 19}, " Actual. Legajo Nro.: ", alumno.Info().Legajo);
   }
   return true;
@@ -55,12 +57,15 @@ bool CambiaCodigos(CambioMasivo& corrida, const ParamDeCodigo& p) {
 
 bool CopiaCodigos(CambioMasivo& corrida, int nro, int modo) {
   const Cuota cuota = Cuota::DelCiclo(nro, Ciclo_Actual);
-  for (TAlumno& alumno : Alumno.Todos(AlumnoNivel, {.modo = Al_Parcial}).Lista()) {
+  for (const TAlumno& alumno : Alumno.Todos(AlumnoNivel, {.modo = Al_Parcial}).Lista()) {
     if (modo != acTodos && ExisteDebito(alumno.Doc, cuota)) continue;
-    TCLInfoRec& info = alumno.Info();
-    info.Codigo[nro] = info.Codigo[nro - 1].substr(0, kCeldasDeCodigo);
+    const TCLInfoRec& info = alumno.Info();
     MuestraAvance({2, 9}, " Actualizando Legajo Nro.: ", info.Legajo, "   " + NombreDeNivel(info.Nivel));
-    if (!corrida.Refo(alumno)) return false;
+    const bool hecho = corrida.Cambia(alumno, [nro](TAlumno& cambiado) {
+      TCLInfoRec& suyo = cambiado.Info();
+      suyo.Codigo[nro] = suyo.Codigo[nro - 1].substr(0, kCeldasDeCodigo);
+    });
+    if (!hecho) return false;
   }
   return true;
 }

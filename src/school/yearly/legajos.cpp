@@ -23,8 +23,8 @@ bool Numera(CambioMasivo& corrida, int desde, int hasta) {
     std::optional<TAlumno> alumno = Alumno.Busca(entrada.Doc, lectura);
     if (!alumno) continue;
     MuestraAlumno({2, 7}, *alumno);
-    alumno->Info().Legajo = ++legajo;
-    if (!corrida.Refo(*alumno)) return false;
+    if (!corrida.Cambia(*alumno, [numero = ++legajo](TAlumno& cambiado) { cambiado.Info().Legajo = numero; }))
+      return false;
   }
   return true;
 }

@@ -1,6 +1,8 @@
 #include "tables/students/requisitos.h"
 
 #include "tables/diseno.h"
+#include "util/cuota.h"
+#include "util/globales.h"
 
 namespace tizaro {
 
@@ -18,5 +20,14 @@ Tabla<RAlumReqTipo> AlumReq("AlumReq", [](Diseno& t, RAlumReqTipo& r) {
   t.A("COMPLETO", r.Completo, 'N');
   t.D("FECHA", r.Fecha);
 });
+
+bool RequisitoValido(const TRequeriRec& requisito, int ciclo, Fecha nacimiento) {
+  switch (requisito.Tipo) {
+    case rqUnico: return true;
+    case rqAnual: return ciclo == Ciclo_Actual;
+    case rqEdad: return Edad(nacimiento, PutAMD(AnioDe(Ciclo_Actual), 6, 30)) >= requisito.Edad;
+    default: return false;
+  }
+}
 
 }  // namespace tizaro

@@ -129,5 +129,13 @@ TEST_F(Asientos, APeriodWithoutMovementsPrintsTheClosingLinesAlone) {
   EXPECT_EQ(impresas[22], Debe("CAJA", "0,00"));
 }
 
+TEST_F(Asientos, WithoutAnEndDateNoEntryIsPrinted) {
+  Mueve(kAna, 20260301, ccDebito, Cuota(3, 2026), 1000);
+  Puesto puesto(escuela);
+  puesto.Menu(1732).Escribe("010326\r").Tecla(CSave);
+  EXPECT_TRUE(puesto.EnElMenu());
+  EXPECT_TRUE(puesto.Trabajos().empty());
+}
+
 }  // namespace
 }  // namespace tizaro

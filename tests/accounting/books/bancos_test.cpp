@@ -10,6 +10,7 @@ namespace {
 
 using testing::ElementsAre;
 using testing::HasSubstr;
+using testing::Not;
 
 class Bancos : public Libros {
  protected:
@@ -64,7 +65,10 @@ TEST_F(Bancos, OnlyABankAccountHasABankBookAndAnEmptyPeriodPrintsNothing) {
   Puesto puesto(escuela);
   puesto.Menu(344).Escribe("10\r").Tecla(CSave);
   EXPECT_GE(puesto.Beeps(), 1);
-  puesto.Escribe("71\r010326\r310326").Tecla(CSave).Escribe("1");
+  // The refused account is not named beside the field, as if it had been taken.
+  EXPECT_THAT(puesto.Pantalla(), Not(HasSubstr("CAJA")));
+  EXPECT_THAT(puesto.Escribe("71\r").Pantalla(), HasSubstr("BANCO CIUDAD"));
+  puesto.Escribe("010326\r310326").Tecla(CSave).Escribe("1");
   EXPECT_TRUE(puesto.LineasImpresas().empty());
 }
 

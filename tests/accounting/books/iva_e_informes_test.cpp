@@ -119,6 +119,16 @@ TEST_F(Compras, AUserReportSumsTheAccountsOfItsRanges) {
                   Izq("TOTALES ... ", 44) + Der("1.295,00", 17) + " " + Der("1.315,00", 17) + "\f"));
 }
 
+TEST_F(Compras, AUserReportMustBeDefined) {
+  Info.Guarda({.NUMERO = 1, .TITULO = "GASTOS", .DET_RES = Info_Resumen, .TODOS = 'X', .CUENTAS_1 = "40"});
+  Puesto puesto(escuela);
+  puesto.Menu(382).Escribe("5\r010326\r310326").Tecla(CSave);
+  EXPECT_GE(puesto.Beeps(), 1);
+  EXPECT_FALSE(puesto.EnElMenu());
+  EXPECT_TRUE(puesto.Trabajos().empty());
+  EXPECT_THAT(puesto.Escribe("1\r").Pantalla(), testing::HasSubstr("GASTOS"));
+}
+
 TEST_F(Compras, AUserListingPrintsEveryLineOfTheVouchersThatTouchItsAccounts) {
   Info.Guarda({.NUMERO = 2, .TITULO = "EXENTAS", .DET_RES = Info_Listado, .TODOS = 'X', .CUENTAS_1 = "42"});
   const auto linea = [](std::string_view margen, std::string_view cuenta, bool debe, std::string_view importe) {

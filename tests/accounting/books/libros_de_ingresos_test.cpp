@@ -88,6 +88,13 @@ TEST_F(LibrosDeIngresos, TheRangeBookShowsEveryMissingReceiptAsCancelled) {
                   Anulado("0000-00000105"), Guiones(132), Izq("T O T A L", 109) + Der("2.350,00", 14), "\x12\f"));
 }
 
+TEST_F(LibrosDeIngresos, WithoutAnEndDateNoBookIsPrinted) {
+  for (const int comando : {1733, 1734, 1735}) {
+    SCOPED_TRACE(comando);
+    EXPECT_THAT(Imprime(comando, comando == 1735 ? "100326\r\r101\r105\r" : "100326\r"), ElementsAre());
+  }
+}
+
 TEST_F(LibrosDeIngresos, TheUserCanStopAmongTheCancelledReceipts) {
   Puesto puesto(escuela);
   puesto.Menu(1735).Escribe("100326\r150326\r101\r999999999\r").Interrumpe(CParada, 20).Tecla(CSave);

@@ -79,6 +79,19 @@ TEST_F(Mayor, WithoutDatesEveryLinePrintsUpToTheLast) {
   EXPECT_EQ(impresas[14], Saldo("02/04/26", "1.100,00"));
 }
 
+TEST_F(Mayor, AStoppedLedgerPrintsNothingMore) {
+  Puesto puesto(escuela);
+  puesto.Menu(372).Escribe("10\r\r").Tecla(CSave).Interrumpe(CParada, 1).Escribe("1");
+  EXPECT_THAT(puesto.Pantalla(), HasSubstr("Impresora Parada"));
+  puesto.Tecla(CSave);
+  // The first line went out; neither the totals nor the closing balance follow it.
+  std::vector<std::string> esperadas = Encabezado();
+  esperadas.push_back(Saldo("02/03/26", "1.000,00"));
+  esperadas.push_back(Linea("02/03/26", "RECIBO       0000-00000004", "APERTURA", "200,00", "", "1.200,00"));
+  EXPECT_THAT(puesto.LineasImpresas(), ElementsAreArray(esperadas));
+  EXPECT_THAT(puesto.Pantalla(), HasSubstr(" Mayor de Cuenta "));
+}
+
 TEST_F(Mayor, AnAccountWithoutLinesInThePeriodPrintsNothing) {
   escuela.AltaCuenta(30, 11020100, "BANCO");
   EXPECT_THAT(Imprime("30\r\r"), ElementsAre());

@@ -90,5 +90,22 @@ TEST_F(Proveedores, TheBalancesSplitDebtorsFromCreditors) {
                           Izq(" T O T A L  ", 47) + Der("50,00", 16) + Der("200,00", 16), "\f"));
 }
 
+TEST_F(Proveedores, TheStatementNeedsASupplierOnFileAndTheBalancesADate) {
+  Puesto puesto(escuela);
+  puesto.Menu(334).Escribe("99\r").Tecla(CSave);
+  EXPECT_GE(puesto.Beeps(), 1);
+  EXPECT_THAT(puesto.Escribe("7\r").Pantalla(), testing::HasSubstr("LIBRERIA SUR"));
+  puesto.Tecla(CEsc);
+  ASSERT_TRUE(puesto.EnElMenu());
+
+  const int beeps = puesto.Beeps();
+  puesto.Menu(335).Escribe("0\r").Tecla(CSave);
+  EXPECT_EQ(puesto.Beeps(), beeps + 1);
+  EXPECT_FALSE(puesto.EnElMenu());
+  puesto.Tecla(CEsc);
+  EXPECT_TRUE(puesto.EnElMenu());
+  EXPECT_TRUE(puesto.Trabajos().empty());
+}
+
 }  // namespace
 }  // namespace tizaro

@@ -135,6 +135,15 @@ TEST_F(Tesoreria, TheChequebooksComeInOrderEachUnderItsHeading) {
           "", " 04/03/26  11/03/26         7  " + Izq("LUZ", 32) + Der("30,00", 13) + puntos, "\f"));
 }
 
+TEST_F(Tesoreria, OnlyABankAccountHasChequebooks) {
+  Cheques();
+  Puesto puesto(escuela);
+  puesto.Menu(346).Escribe("10\r5\r6").Tecla(CSave);
+  EXPECT_GE(puesto.Beeps(), 1);
+  EXPECT_FALSE(puesto.EnElMenu());
+  EXPECT_TRUE(puesto.Trabajos().empty());
+}
+
 TEST_F(Tesoreria, DepositsAreTheLinesOfADepositConceptOrOfAnUnknownOne) {
   Cheques();
   Linea({.Fecha = 20260305, .Detalle = "DEPOSITO EFECTIVO"}, {.Legajo = 70, .Tipo = 1, .Importe = 500});
