@@ -4,6 +4,7 @@
 #include <cstdint>
 #include <filesystem>
 #include <system_error>
+#include <utility>
 
 #include "platform/archivos.h"
 #include "platform/rutas.h"
@@ -61,18 +62,20 @@ class LoteDeTarjeta {
     return true;
   }
 
-  // The bytes of every batch so far; nothing when a batch total does not fit.
-  std::optional<std::string> Cierra() {
-    if (detalles_.empty()) return archivo_;
+  // Writes out the batch in hand, if any. False when its total does not fit.
+  bool Cierra() {
+    if (detalles_.empty()) return true;
     const std::optional<std::string> total = Cifras(total_, 15);
-    if (!total) return std::nullopt;
+    if (!total) return false;
     archivo_ += "0DB" + fecha_ + "012" + "203" + StrLCero(++lotes_, 4) + Spc(7) + "0005" + comercio_ +
                 StrLCero(std::ssize(detalles_), 2) + *total + " " + "9952" + Spc(18) + std::string(kFinDeLinea);
     for (const std::string& detalle : detalles_) archivo_.append(detalle).append(kFinDeLinea);
     detalles_.clear();
     total_ = 0;
-    return archivo_;
+    return true;
   }
+
+  std::string& Bytes() { return archivo_; }
 
  private:
   std::string comercio_;
@@ -178,7 +181,8 @@ std::optional<std::string> ArchivoDeTarjeta(const std::vector<TExportRec>& famil
   LoteDeTarjeta lote(comercio, presentacion);
   for (const TExportRec& familia : familias)
     if (!lote.Agrega(familia)) return std::nullopt;
-  return lote.Cierra();
+  if (!lote.Cierra()) return std::nullopt;
+  return std::move(lote.Bytes());
 }
 
 std::optional<std::string> ArchivoDeBanco(const std::vector<TExportRec>& familias, std::string_view comercio,
