@@ -3,6 +3,7 @@
 #include <gmock/gmock.h>
 
 #include "support/puesto.h"
+#include "tables/students/alumnos.h"
 #include "util/parametros.h"
 
 namespace tizaro {
@@ -55,6 +56,17 @@ TEST_F(LibroDePagos, TheDesksPaymentsByDay) {
   EXPECT_THAT(lineas[0], HasSubstr("LIBRO DE COBRANZAS  --  COLEGIO DE PRUEBA"));
   EXPECT_THAT(lineas[0], HasSubstr("16/03/26  -  Hoja Nro.: 1"));
   EXPECT_EQ(lineas[2], " Lugar de Pago : Caja    --    Desde el 01/03/26 hasta el 31/05/26");
+}
+
+// Beto has since left the school's files: his payment is still listed and added, without his name.
+TEST_F(LibroDePagos, APaymentOfAStudentWhoIsGone) {
+  ASSERT_TRUE(Alumno.Borra(Alumno.Busca(kBeto).value()));
+  Puesto puesto(escuela);
+  puesto.Menu(1723).Escribe("2\r060326\r060326\rL").Tecla(CSave).Escribe("1");
+  const std::vector<std::string> lineas = puesto.LineasImpresas();
+  const std::vector<std::string> filas(lineas.begin() + 6, lineas.end());
+  EXPECT_THAT(filas, ElementsAre(" 6 0    0 " + Blancos(30) + "     4  7 3/26    4.000,00      4.000,00" + kPuntos,
+                                 std::string(96, '-'), " T O T A L " + Blancos(55) + "      4.000,00", "\f"));
 }
 
 TEST_F(LibroDePagos, ARangeWithoutPayments) {

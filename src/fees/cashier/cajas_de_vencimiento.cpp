@@ -5,6 +5,7 @@
 #include "platform/cp437.h"
 #include "platform/pantalla.h"
 #include "ui/teclas.h"
+#include "ui/ventanas.h"
 #include "util/parametros.h"
 
 namespace tizaro {
@@ -61,6 +62,20 @@ int MuestraLineas(const LiqVecTipo& lineas) {
                               UsingS(linea.Beca, 15) + UsingD(linea.Importe, kAnchoDeLinea));
   }
   return fila;
+}
+
+void TeclasDeLaFormaDePago() {
+  BorraFila(kFilaDeTeclasDePago);
+  WriteCStr({1, kFilaDeTeclasDePago}, "                               ~ESC~: Sale");
+}
+
+std::optional<TAlumno> PideAlumnoDelPago(PedidoDeAlumno& pedido) {
+  std::optional<TAlumno> alumno = pedido.Pide();
+  if (alumno) {
+    BorraFila(kFilaDeTeclasDePago);
+    WriteCStr({1, kFilaDeTeclasDePago}, "                               ~ESC~: Sale                       ");
+  }
+  return alumno;
 }
 
 std::string ConCuota(int codigo, Cuota cuota) {

@@ -6,6 +6,7 @@
 #include <string>
 
 #include "fees/calc/calculo.h"
+#include "tables/browse/pedido_de_alumno.h"
 
 namespace tizaro {
 
@@ -20,6 +21,13 @@ std::optional<int> EligeVencimiento(const CuotaLiquidada& liquidada, bool conCaj
 
 // Writes at most ten charge lines of a breakdown window from its third row, and answers the row after the last one.
 int MuestraLineas(const LiqVecTipo& lineas);
+
+inline constexpr int kFilaDeTeclasDePago = 18;
+
+// The key line under the boxes while the payment's form is edited.
+void TeclasDeLaFormaDePago();
+// Asks for the student once the form is filled; with one taken, the key line no longer speaks of F6.
+std::optional<TAlumno> PideAlumnoDelPago(PedidoDeAlumno& pedido);
 
 // A code's name and the fee, filled out so that what follows lines up.
 std::string ConCuota(int codigo, Cuota cuota);

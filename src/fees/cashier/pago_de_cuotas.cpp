@@ -49,7 +49,6 @@ int CodigoDePago(double porcentaje, double saldoRestante) {
 
 namespace {
 
-constexpr int kFilaDeTeclas = 18;
 constexpr Rect kAviso{9, 15, 71, 19};
 
 struct ParametrosDePago {
@@ -84,7 +83,7 @@ PagoDeCuotas::PagoDeCuotas()
                .legajo = {37, 7},
                .marca = Punto{59, 2},
                .nombre = Punto{23, 9},
-               .filaDeAyuda = kFilaDeTeclas,
+               .filaDeAyuda = kFilaDeTeclasDePago,
                .porLegajo = true}) {
   param_.Cuota = param_.ValorOrig = Cuota::DelCiclo(0, Ciclo_Actual);
   form_.Add<FByte>({2, 2}, " Lugar de Pago     : ", param_.LPago, 1, MaxLuPago).Describe([](int lugar) {
@@ -114,15 +113,10 @@ void PagoDeCuotas::Atiende() {
     form_.Show();
     campoDeRecibo_.Show();
     WriteStr({23, 11}, Spc(5));
-    BorraFila(kFilaDeTeclas);
-    WriteCStr({1, kFilaDeTeclas}, "                               ~ESC~: Sale");
+    TeclasDeLaFormaDePago();
     if (form_.Edit() == CEsc) return;
     param_.Porc_Pago = FRd(param_.Porc_Pago, 4);
-    if (const std::optional<TAlumno> alumno = pedido_.Pide()) {
-      BorraFila(kFilaDeTeclas);
-      WriteCStr({1, kFilaDeTeclas}, "                               ~ESC~: Sale                       ");
-      Cobra(*alumno);
-    }
+    if (const std::optional<TAlumno> alumno = PideAlumnoDelPago(pedido_)) Cobra(*alumno);
   }
 }
 

@@ -17,7 +17,6 @@
 namespace tizaro {
 namespace {
 
-constexpr int kFilaDeTeclas = 18;
 constexpr int kLugaresDePago = 3;
 
 struct ParametrosDePago {
@@ -53,7 +52,7 @@ PagoAdelantado::PagoAdelantado(TipodePago tipo)
       pedido_({.documento = {2, 8},
                .legajo = {37, 8},
                .nombre = Punto{21, 10},
-               .filaDeAyuda = kFilaDeTeclas,
+               .filaDeAyuda = kFilaDeTeclasDePago,
                .porLegajo = true}) {
   param_.Cuota = param_.ACuota = Cuota::DelCiclo(0, Ciclo_Actual);
   form_.Add<FByte>({2, 2}, " Lugar de Pago   : ", param_.LPago, 1, kLugaresDePago).Describe([](int lugar) {
@@ -78,15 +77,10 @@ void PagoAdelantado::Atiende() {
     param_.ACuota = Cuota::DelCiclo(param_.ACuota.Nro(), Ciclo_Actual);
     param_.Nro_Recibo = 0;
     form_.Show();
-    BorraFila(kFilaDeTeclas);
-    WriteCStr({1, kFilaDeTeclas}, "                               ~ESC~: Sale");
+    TeclasDeLaFormaDePago();
     if (form_.Edit() == CEsc) return;
     param_.Porc_Pago = FRd(param_.Porc_Pago, 4);
-    if (const std::optional<TAlumno> alumno = pedido_.Pide()) {
-      BorraFila(kFilaDeTeclas);
-      WriteCStr({1, kFilaDeTeclas}, "                               ~ESC~: Sale                       ");
-      Cobra(*alumno);
-    }
+    if (const std::optional<TAlumno> alumno = PideAlumnoDelPago(pedido_)) Cobra(*alumno);
   }
 }
 
