@@ -44,6 +44,10 @@
 #include "fees/cashier/movimientos.h"
 #include "fees/cashier/pago_de_cuotas.h"
 #include "fees/cashier/pagos_adelantados.h"
+#include "fees/debits/datos_de_familias.h"
+#include "fees/debits/debitos_adicionales.h"
+#include "fees/debits/exporta_debitos.h"
+#include "fees/debits/pago_debito_auto.h"
 #include "fees/documents/deuda_de_familia.h"
 #include "fees/documents/ingreso_de_documentos.h"
 #include "fees/documents/lista_de_documentos.h"
@@ -120,10 +124,14 @@ constexpr Comando kComandos[] = {
     {1442, [] { ImpresionxNivel(TipoDeImpresion::Recibos); }},
     {1443, [] { ImpresionxFlia(TipoDeImpresion::Listado); }},
     {1444, [] { ImpresionxNivel(TipoDeImpresion::Listado); }},
+    {1447, AmAdic},
+    {1448, ExportaDebitos},
+    {1449, ExportaDatosFlia},
     {145, Grabacion},
     {147, Confi_Inscri},
     {151, ImprexLegajo},
     {152, ImpreAtraso},
+    {153, PagoDebitoAuto},
     {154, PagoFliaCC},
     {161, Pagos},
     {162, [] { PagosAdelantados(TipodePago::PagoAd_Normal); }},

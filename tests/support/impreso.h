@@ -2,6 +2,7 @@
 #pragma once
 
 #include <algorithm>
+#include <initializer_list>
 #include <string>
 #include <string_view>
 
@@ -35,5 +36,12 @@ inline std::string Der(std::string_view texto, int ancho) {
 
 // A rule of `ancho` columns.
 inline std::string Guiones(int ancho, char motivo = '-') { return std::string(std::max(ancho, 0), motivo); }
+
+// The parts one after another, for a line built field by field.
+inline std::string Junta(std::initializer_list<std::string_view> partes) {
+  std::string junto;
+  for (const std::string_view parte : partes) junto.append(parte);
+  return junto;
+}
 
 }  // namespace tizaro
