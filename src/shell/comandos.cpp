@@ -52,6 +52,7 @@
 #include "fees/documents/ingreso_de_documentos.h"
 #include "fees/documents/lista_de_documentos.h"
 #include "fees/documents/pago_de_documentos.h"
+#include "fees/reports/lista_de_saldos.h"
 #include "fees/reports/resumen_de_cuenta.h"
 #include "school/families/familias.h"
 #include "school/grades/grados.h"
@@ -138,6 +139,7 @@ constexpr Comando kComandos[] = {
     {163, [] { PagosAdelantados(TipodePago::PagoAd_SAR); }},
     {164, Deb_Auto_SAR},
     {1711, Resumen_Cuenta},
+    {1718, Lista_Saldo},
     {1719, Lista_Pagos},
     {1721, AbmCaja},
     {1722, Libro_Caja},
