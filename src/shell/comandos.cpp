@@ -52,6 +52,7 @@
 #include "fees/documents/ingreso_de_documentos.h"
 #include "fees/documents/lista_de_documentos.h"
 #include "fees/documents/pago_de_documentos.h"
+#include "fees/reports/auditoria.h"
 #include "fees/reports/lista_de_saldos.h"
 #include "fees/reports/resumen_de_cuenta.h"
 #include "school/families/familias.h"
@@ -145,6 +146,7 @@ constexpr Comando kComandos[] = {
     {1722, Libro_Caja},
     {1723, Libro_Pagos},
     {1724, Libro_Egresos},
+    {1731, Auditoria_CC},
     {1732, Asientos},
     {1733, Libro_IVA3118},
     {1734, Libro_IVA3419},
