@@ -53,6 +53,7 @@
 #include "fees/documents/lista_de_documentos.h"
 #include "fees/documents/pago_de_documentos.h"
 #include "fees/reports/auditoria.h"
+#include "fees/reports/depuracion.h"
 #include "fees/reports/lista_de_saldos.h"
 #include "fees/reports/resumen_de_cuenta.h"
 #include "school/families/familias.h"
@@ -120,6 +121,7 @@ constexpr Comando kComandos[] = {
     {1422, AutoCodigo},
     {1423, AutoCopia},
     {1424, AmTexto},
+    {1425, DepuraCtaCte},
     {143, Liquidacion},
     {146, BorraMov},
     {1441, [] { ImpresionxFlia(TipoDeImpresion::Recibos); }},
