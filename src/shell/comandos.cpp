@@ -54,6 +54,7 @@
 #include "fees/documents/pago_de_documentos.h"
 #include "fees/reports/auditoria.h"
 #include "fees/reports/depuracion.h"
+#include "fees/reports/estadistica_de_cobranza.h"
 #include "fees/reports/lista_de_saldos.h"
 #include "fees/reports/resumen_de_cuenta.h"
 #include "school/families/familias.h"
@@ -155,6 +156,7 @@ constexpr Comando kComandos[] = {
     {1735, Libro_IVA3419bis},
     {1736, Lista_Aranceles},
     {1743, Registro_Alumnos},
+    {1751, St_Cobros},
     {18, Set_CLectivo},
     {211, AbmAsistencias},
     {212, Diario_Asistencias},
