@@ -55,6 +55,7 @@
 #include "fees/reports/auditoria.h"
 #include "fees/reports/depuracion.h"
 #include "fees/reports/estadistica_de_cobranza.h"
+#include "fees/reports/estadistica_de_deuda.h"
 #include "fees/reports/lista_de_saldos.h"
 #include "fees/reports/resumen_de_cuenta.h"
 #include "school/families/familias.h"
@@ -157,6 +158,7 @@ constexpr Comando kComandos[] = {
     {1736, Lista_Aranceles},
     {1743, Registro_Alumnos},
     {1751, St_Cobros},
+    {1754, St_Deuda},
     {18, Set_CLectivo},
     {211, AbmAsistencias},
     {212, Diario_Asistencias},
