@@ -56,6 +56,7 @@
 #include "fees/reports/depuracion.h"
 #include "fees/reports/estadistica_de_cobranza.h"
 #include "fees/reports/estadistica_de_deuda.h"
+#include "fees/reports/informe_de_becas.h"
 #include "fees/reports/lista_de_saldos.h"
 #include "fees/reports/resumen_de_cuenta.h"
 #include "school/families/familias.h"
@@ -156,6 +157,7 @@ constexpr Comando kComandos[] = {
     {1734, Libro_IVA3419},
     {1735, Libro_IVA3419bis},
     {1736, Lista_Aranceles},
+    {1742, AutoBeca},
     {1743, Registro_Alumnos},
     {1751, St_Cobros},
     {1754, St_Deuda},
