@@ -57,6 +57,7 @@
 #include "fees/reports/estadistica_de_cobranza.h"
 #include "fees/reports/estadistica_de_deuda.h"
 #include "fees/reports/informe_de_becas.h"
+#include "fees/reports/libro_de_aranceles.h"
 #include "fees/reports/lista_de_saldos.h"
 #include "fees/reports/resumen_de_cuenta.h"
 #include "school/families/familias.h"
@@ -157,6 +158,7 @@ constexpr Comando kComandos[] = {
     {1734, Libro_IVA3419},
     {1735, Libro_IVA3419bis},
     {1736, Lista_Aranceles},
+    {1741, LibroAranceles},
     {1742, AutoBeca},
     {1743, Registro_Alumnos},
     {1751, St_Cobros},
