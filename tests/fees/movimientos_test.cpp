@@ -108,6 +108,19 @@ TEST_F(Movimientos, StepsStayWithinTheStudent) {
   EXPECT_THAT(puesto.Linea(14), HasSubstr(": 010326"));
 }
 
+// Typing another date over the charge brought up leaves nothing to delete, but the steps still go from the charge.
+TEST_F(Movimientos, AKeyTypedOverStepsFromTheMovementBroughtUp) {
+  Puesto puesto(escuela);
+  DeAna(puesto).Escribe("010326\r0\r3/26").Tecla(CBusca).Tecla(CClear).Escribe("200326\r");
+  const int beeps = puesto.Beeps();
+  puesto.Tecla(CBorra);
+  EXPECT_EQ(puesto.Beeps(), beeps + 1);
+  EXPECT_THAT(escuela.Movimientos(kAna), SizeIs(2));
+  puesto.Tecla(CSig);
+  EXPECT_EQ(puesto.Beeps(), beeps + 1);
+  EXPECT_THAT(puesto.Linea(14), HasSubstr(": 050326"));
+}
+
 // After her last movement comes Beto's, which is not offered.
 TEST_F(Movimientos, ASearchOffersOnlyTheStudentsOwn) {
   Puesto puesto(escuela);

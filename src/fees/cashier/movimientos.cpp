@@ -73,7 +73,7 @@ class Mantenimiento {
   void Paso(const TAlumno& alumno, bool adelante);
 
   RDatosTipo datos_;
-  std::optional<RCCTipo> traido_;  // the movement last brought up by a search or a step, while the form shows it
+  std::optional<RCCTipo> traido_;  // the movement last brought up by a search or a step since the student entry
   Form form_;
   PedidoDeAlumno pedido_;
 };
@@ -144,13 +144,12 @@ void Mantenimiento::Atiende() {
 }
 
 bool Mantenimiento::Tecla(char tecla, const TAlumno& alumno) {
-  // A movement shown stays the one the keys act on only while its key is on the form.
-  if (traido_ && !MismaClave(*traido_, GetRCC(alumno))) traido_.reset();
   switch (tecla) {
     case CEsc: return false;
     case CSave: Graba(alumno); return false;
     case CBorra:
-      if (!traido_) {
+      // Only the movement on screen is deleted: one brought up whose key the user has not changed since.
+      if (!traido_ || !MismaClave(*traido_, GetRCC(alumno))) {
         Beep();
         return true;
       }
