@@ -61,6 +61,16 @@ TEST_F(IngresoDeDocumentos, ANumberTakenStopsTheWholeSet) {
   EXPECT_THAT(Filas(), SizeIs(1));
 }
 
+// The screen keeps the family after a save; taken again, it shows its parent and the number after the last one stored.
+TEST_F(IngresoDeDocumentos, TheSameFamilyAfterASaveIsShownAgain) {
+  Puesto puesto(escuela);
+  Escribe(puesto, false);
+  EXPECT_EQ(puesto.Texto({40, 7}, 19), std::string(19, ' '));
+  puesto.Escribe("1\r");
+  EXPECT_EQ(puesto.Texto({40, 7}, 19), "Padre: ALVAREZ JUAN");
+  EXPECT_EQ(puesto.Texto({55, 10}, 7), "    503");
+}
+
 TEST_F(IngresoDeDocumentos, EachDocumentIsPrintedWhenItsFormIsIn) {
   Puesto puesto(escuela);
   Escribe(puesto, true);

@@ -20,13 +20,20 @@ std::string QuienEs(const RFliaTipo& familia) {
 
 bool FamiliaBloqueada::Valida(int numero, Punto lugar, int largo) {
   cambio_ = false;
-  if (familia_ && familia_->Numero == numero) return true;
+  const auto muestra = [&](const RFliaTipo& familia) {
+    WriteStr(lugar, UsingS(Corta(QuienEs(familia), largo), kLargoDeDescripcion));
+  };
+  // The family already held is shown again: the screen may have been emptied meanwhile.
+  if (familia_ && familia_->Numero == numero) {
+    muestra(*familia_);
+    return true;
+  }
   std::optional<RFliaTipo> familia = Flia.Busca(numero);
   if (!familia) {
     WriteStr(lugar, UsingS("No existe ficha de esta Familia !", kLargoDeDescripcion));
     return false;
   }
-  WriteStr(lugar, UsingS(Corta(QuienEs(*familia), largo), kLargoDeDescripcion));
+  muestra(*familia);
   Candado candado = Flia.LockReg(*familia);
   MarcaBloqueo(!candado);
   if (!candado) {
