@@ -112,6 +112,17 @@ TEST_F(PagosAdelantados, NoPartToPayIsRefused) {
   EXPECT_THAT(escuela.Movimientos(kAna), IsEmpty());
 }
 
+TEST_F(PagosAdelantados, ANegativePartChargesTheWholeFeeAndRefunds) {
+  Puesto puesto(escuela);
+  Paga(puesto, 162, "-50").Tecla(CEnter).Tecla(CSave).Tecla(CSave);
+  const std::vector<RCCTipo> movimientos = escuela.Movimientos(kAna);
+  ASSERT_THAT(movimientos, SizeIs(2));
+  EXPECT_EQ(movimientos[0].Codigo, ccDebito);
+  EXPECT_EQ(movimientos[0].Importe, 10000);
+  EXPECT_EQ(movimientos[1].Codigo, ccParcial);
+  EXPECT_EQ(movimientos[1].Importe, -5000);
+}
+
 // The other workstation charges April while this one shows the breakdown.
 TEST_F(PagosAdelantados, AChargeMadeMeanwhileElsewhereStopsIt) {
   Puesto puesto(escuela);

@@ -87,8 +87,8 @@ void PagoAdelantado::Atiende() {
 void PagoAdelantado::Cobra(const TAlumno& alumno) {
   if (BuscaDebito(alumno.Doc, param_.Cuota))
     return AvisaEnVentana({9, 15, 71, 19}, "  Débito existente, No es Cuota Adelantada, presione ~ESC~."_cp, "");
-  // The charge is the whole fee, worked out from the part paid: there is none without a part.
-  if (tipo_ == TipodePago::PagoAd_Normal && param_.Porc_Pago <= 0)
+  // A normal advance payment needs a part paid. A negative part is a refund against the whole fee, which is charged.
+  if (tipo_ == TipodePago::PagoAd_Normal && param_.Porc_Pago == 0)
     return AvisaEnVentana({9, 15, 71, 19}, "   El Porcentaje de Pago debe ser mayor que 0, presione ~ESC~.", "");
   liquidada_ = Liquida(alumno, param_.Porc_Pago);
   if (const std::optional<int> caja = EligeVencimiento(liquidada_, false)) ImPantalla(alumno, *caja);
