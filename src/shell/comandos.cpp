@@ -53,6 +53,7 @@
 #include "fees/documents/lista_de_documentos.h"
 #include "fees/documents/pago_de_documentos.h"
 #include "fees/reports/auditoria.h"
+#include "fees/reports/cuotas_adeudadas.h"
 #include "fees/reports/depuracion.h"
 #include "fees/reports/estadistica_de_cobranza.h"
 #include "fees/reports/estadistica_de_deuda.h"
@@ -146,6 +147,7 @@ constexpr Comando kComandos[] = {
     {163, [] { PagosAdelantados(TipodePago::PagoAd_SAR); }},
     {164, Deb_Auto_SAR},
     {1711, Resumen_Cuenta},
+    {1715, Lista_Actual},
     {1718, Lista_Saldo},
     {1719, Lista_Pagos},
     {1721, AbmCaja},
