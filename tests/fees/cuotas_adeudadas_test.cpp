@@ -123,6 +123,23 @@ TEST_F(CuotasAdeudadas, WithoutUpdatingOnlyTheBalancesOfThoseStillAttending) {
                                  kGuiones, Total("2.500,00"), "\f"));
 }
 
+TEST_F(CuotasAdeudadas, NoUpdateWithoutALevelInTheFeesYearOrWithoutADueDate) {
+  // Dario had no level in 2025, and May has no due dates: neither is updated, and May has no arrears.
+  // March 2025 fell due 371 days ago: 371 x 0,1 % x 100 = 37,10.
+  escuela.FijaVencimientos(Cuota(3, 2025), {{20250310, 0}});
+  escuela.Debita(kDario, Cuota(3, 2025), 100, 20250301);
+  escuela.Debita(kDario, Cuota(5, 2026), 100, 20260501);
+  const std::vector<std::string> lineas = Lineas("3\r3\r\r\r3/25\r\rS\r4/26\rS\r0.1");
+  ASSERT_GE(lineas.size(), 4U);
+  const std::vector<std::string> filas(lineas.begin() + 4, lineas.end());
+  EXPECT_THAT(filas, ElementsAre(Familia(3, "DIAZ"), kPuntos,
+                                 Alumno(2, 20, "DIAZ DARIO") + "  3/25 " +
+                                     Importes({"100,00", "0,00", "37,10", "137,10"}),
+                                 Blancos(43) + "  5/26 " + Importes({"100,00", "0,00", "0,00", "100,00"}) +
+                                     Importes({"237,10", "237,10"}),
+                                 kGuiones, Total("237,10"), "\f"));
+}
+
 TEST_F(CuotasAdeudadas, NothingOwedPrintsNoHeadingButTheTotals) {
   // Family 3, Dario, owes nothing.
   EXPECT_THAT(Lineas("3\r3\r\r\r\r\r\r\r\r\r\rS"),
