@@ -56,6 +56,13 @@ INSTANTIATE_TEST_SUITE_P(
             kDeMarzo, 11000, 1000, 110},
         Caso{"NoArrearsBeforeTheDueDate", Regla({.recargo = true, .intDiario = 0.1, .aFecha = 20260301}), kDeMarzo,
              11000, 0, 0},
+        // A credit of 500 not yet due: 8 days before it, no interest either way.
+        Caso{"NoArrearsOnACreditNotYetDue",
+             Regla({.recargo = true, .intDiario = 0.1, .aFecha = 20260302}),
+             {.cuota = kMarzo, .saldo = -500, .vencimiento = 20260310},
+             11000,
+             0,
+             0},
         Caso{"NoArrearsWithoutADueDate",
              Regla({.recargo = true, .intDiario = 0.1, .aFecha = 20260409}),
              {.cuota = kMarzo, .saldo = 10000},

@@ -19,7 +19,9 @@ DeudaActualizada ActualizaDeuda(const ReglaDeActualizacion& regla, const CuotaAd
   if (!regla.recargo) return deuda;
   const Fecha desde = actualizada && regla.moraDesdeElValor ? cuota.vencimientoDelValor : cuota.vencimiento;
   if (desde == 0 || regla.aFecha == 0) return deuda;
-  const double mora = RestaDias(regla.aFecha, desde) * regla.intDiario * (cuota.saldo + deuda.actual) / 100;
+  // A debt not yet due carries no interest, not even a credit balance, whose interest would come out positive.
+  const int dias = std::max(0, RestaDias(regla.aFecha, desde));
+  const double mora = dias * regla.intDiario * (cuota.saldo + deuda.actual) / 100;
   deuda.mora = std::max(0.0, regla.decimales ? FRd(mora, *regla.decimales) : mora);
   return deuda;
 }
