@@ -83,28 +83,28 @@ TEST_F(CuotasAdeudadas, UpdatedWithArrearsAndTheLastPaymentOfEachFamily) {
   ASSERT_GE(lineas.size(), 4U);
   EXPECT_EQ(lineas[0], "INFORME DE CUOTAS ADEUDADAS CON ACTUALIZACION  --  " + Izq("COLEGIO DE PRUEBA", 52) +
                            "--  16/03/26  --  Hoja Nro.:  1");
-  EXPECT_EQ(lineas[2], "Flia/Niv/Leg. Apellido y Nombre             Cuota        Importe  Actualización "
-                       "Recargo x Mora  Total Cuota Total x Alumno Total x Flia.");
+  EXPECT_EQ(lineas[2],
+            "Flia/Niv/Leg. Apellido y Nombre             Cuota        Importe  Actualización "
+            "Recargo x Mora  Total Cuota Total x Alumno Total x Flia.");
   const std::vector<std::string> filas(lineas.begin() + 4, lineas.end());
   // Ana's March: 1200 - 1000 = 200 more, and 6 days x 0,1 % x 1200 = 7,20. April is its own value and not yet due.
   // Beto owes 60 %: 60 % of 800 = 480, 180 more; 6 x 0,1 % x 480 = 2,88.
   // Carla's March, promised: 900 - 700 = 200 more, 6 x 0,1 % x 900 = 5,40.
-  EXPECT_THAT(filas,
-              ElementsAre(Familia(1, "ALVAREZ"), kPuntos,
-                          Alumno(2, 15, "ALVAREZ ANA") + "  3/26 " + Importes({"1.000,00", "200,00", "7,20", "1.207,20"}),
-                          Blancos(43) + "  4/26 " + Importes({"1.200,00", "0,00", "0,00", "1.200,00"}) +
-                              Importes({"2.407,20"}),
-                          Alumno(1, 7, "ALVAREZ BETO") + "  3/26 " + Importes({"300,00", "180,00", "2,88", "482,88"}) +
-                              Importes({"482,88", "2.890,08"}),
-                          kPuntos, "Resumen de último pago registrado",
-                          Alumno(1, 7, "ALVAREZ BETO") + "05/03/26" + Der("200,00", 13) + "  (3/26)", kPuntos,
-                          "DEBE MARZO", "LLAMAR AL PADRE", kPuntos, " Observaciones: \n\n\n\n", kIguales,
-                          Familia(2, "CASTRO"), kPuntos,
-                          Alumno(3, 3, "CASTRO CARLA") + SbOn + "( 3/26)" +
-                              Importes({"700,00", "200,00", "5,40", "905,40"}) + SbOff + Importes({"905,40", "905,40"}),
-                          kPuntos, "Resumen de último pago registrado",
-                          Alumno(3, 4, "CASTRO CELIA") + "01/03/26" + Der("700,00", 13) + "  (3/26)", kPuntos,
-                          " Observaciones: \n\n\n\n", kGuiones, Total("3.795,48"), "\f"));
+  EXPECT_THAT(
+      filas,
+      ElementsAre(Familia(1, "ALVAREZ"), kPuntos,
+                  Alumno(2, 15, "ALVAREZ ANA") + "  3/26 " + Importes({"1.000,00", "200,00", "7,20", "1.207,20"}),
+                  Blancos(43) + "  4/26 " + Importes({"1.200,00", "0,00", "0,00", "1.200,00"}) + Importes({"2.407,20"}),
+                  Alumno(1, 7, "ALVAREZ BETO") + "  3/26 " + Importes({"300,00", "180,00", "2,88", "482,88"}) +
+                      Importes({"482,88", "2.890,08"}),
+                  kPuntos, "Resumen de último pago registrado",
+                  Alumno(1, 7, "ALVAREZ BETO") + "05/03/26" + Der("200,00", 13) + "  (3/26)", kPuntos, "DEBE MARZO",
+                  "LLAMAR AL PADRE", kPuntos, " Observaciones: \n\n\n\n", kIguales, Familia(2, "CASTRO"), kPuntos,
+                  Alumno(3, 3, "CASTRO CARLA") + SbOn + "( 3/26)" + Importes({"700,00", "200,00", "5,40", "905,40"}) +
+                      SbOff + Importes({"905,40", "905,40"}),
+                  kPuntos, "Resumen de último pago registrado",
+                  Alumno(3, 4, "CASTRO CELIA") + "01/03/26" + Der("700,00", 13) + "  (3/26)", kPuntos,
+                  " Observaciones: \n\n\n\n", kGuiones, Total("3.795,48"), "\f"));
 }
 
 TEST_F(CuotasAdeudadas, WithoutUpdatingOnlyTheBalancesOfThoseStillAttending) {
@@ -113,14 +113,14 @@ TEST_F(CuotasAdeudadas, WithoutUpdatingOnlyTheBalancesOfThoseStillAttending) {
   const std::vector<std::string> lineas = Lineas("1\r2\r\r\r\r\r\r\r\r\rN");
   ASSERT_GE(lineas.size(), 4U);
   const std::vector<std::string> filas(lineas.begin() + 4, lineas.end());
-  EXPECT_THAT(filas, ElementsAre(Familia(1, "ALVAREZ"), kPuntos,
-                                 Alumno(2, 15, "ALVAREZ ANA") + "  3/26 " +
-                                     Importes({"1.000,00", "0,00", "0,00", "1.000,00"}),
-                                 Blancos(43) + "  4/26 " + Importes({"1.200,00", "0,00", "0,00", "1.200,00"}) +
-                                     Importes({"2.200,00"}),
-                                 Alumno(1, 7, "ALVAREZ BETO") + "  3/26 " +
-                                     Importes({"300,00", "0,00", "0,00", "300,00"}) + Importes({"300,00", "2.500,00"}),
-                                 kGuiones, Total("2.500,00"), "\f"));
+  EXPECT_THAT(
+      filas,
+      ElementsAre(Familia(1, "ALVAREZ"), kPuntos,
+                  Alumno(2, 15, "ALVAREZ ANA") + "  3/26 " + Importes({"1.000,00", "0,00", "0,00", "1.000,00"}),
+                  Blancos(43) + "  4/26 " + Importes({"1.200,00", "0,00", "0,00", "1.200,00"}) + Importes({"2.200,00"}),
+                  Alumno(1, 7, "ALVAREZ BETO") + "  3/26 " + Importes({"300,00", "0,00", "0,00", "300,00"}) +
+                      Importes({"300,00", "2.500,00"}),
+                  kGuiones, Total("2.500,00"), "\f"));
 }
 
 TEST_F(CuotasAdeudadas, NoUpdateWithoutALevelInTheFeesYearOrWithoutADueDate) {
@@ -132,20 +132,20 @@ TEST_F(CuotasAdeudadas, NoUpdateWithoutALevelInTheFeesYearOrWithoutADueDate) {
   const std::vector<std::string> lineas = Lineas("3\r3\r\r\r3/25\r\rS\r4/26\rS\r0.1");
   ASSERT_GE(lineas.size(), 4U);
   const std::vector<std::string> filas(lineas.begin() + 4, lineas.end());
-  EXPECT_THAT(filas, ElementsAre(Familia(3, "DIAZ"), kPuntos,
-                                 Alumno(2, 20, "DIAZ DARIO") + "  3/25 " +
-                                     Importes({"100,00", "0,00", "37,10", "137,10"}),
-                                 Blancos(43) + "  5/26 " + Importes({"100,00", "0,00", "0,00", "100,00"}) +
-                                     Importes({"237,10", "237,10"}),
-                                 kGuiones, Total("237,10"), "\f"));
+  EXPECT_THAT(filas,
+              ElementsAre(Familia(3, "DIAZ"), kPuntos,
+                          Alumno(2, 20, "DIAZ DARIO") + "  3/25 " + Importes({"100,00", "0,00", "37,10", "137,10"}),
+                          Blancos(43) + "  5/26 " + Importes({"100,00", "0,00", "0,00", "100,00"}) +
+                              Importes({"237,10", "237,10"}),
+                          kGuiones, Total("237,10"), "\f"));
 }
 
 TEST_F(CuotasAdeudadas, NothingOwedPrintsNoHeadingButTheTotals) {
   // Family 3, Dario, owes nothing.
   EXPECT_THAT(Lineas("3\r3\r\r\r\r\r\r\r\r\r\rS"),
               ElementsAre(Importes({"0,00", "0,00"}), kPuntos, "Resumen de último pago registrado",
-                          Blancos(20) + "Sin Pagos Registrados ... ", kPuntos, " Observaciones: \n\n\n\n",
-                          kGuiones, Total("0,00"), "\f"));
+                          Blancos(20) + "Sin Pagos Registrados ... ", kPuntos, " Observaciones: \n\n\n\n", kGuiones,
+                          Total("0,00"), "\f"));
 }
 
 TEST_F(CuotasAdeudadas, EscapePrintsNothing) {

@@ -168,8 +168,8 @@ class CuotasAdeudadas {
     const int decimales = RConfig.Decimales;
     const TCLInfoRec& info = alumno.Info();
     const bool otraFamilia = alumno.NFlia != familiaAnt_;
-    const bool mismoAlumno = !otraFamilia && info.Nivel == nivelAnt_ && info.Legajo == legajoAnt_ &&
-                             alumno.Doc == docAnt_;
+    const bool mismoAlumno =
+        !otraFamilia && info.Nivel == nivelAnt_ && info.Legajo == legajoAnt_ && alumno.Doc == docAnt_;
     if (otraFamilia) {
       if (familiaAnt_ != kFamiliaNinguna) {
         Println(Using(txAlumno_, kAnchoDeImporte, decimales) + Using(txFlia_, kAnchoDeImporte, decimales));
@@ -192,8 +192,8 @@ class CuotasAdeudadas {
     if (mismoAlumno) {
       Print(Spc(43));
     } else {
-      const std::string quien = info.Nivel != 0 ? StrL(info.Nivel, 3) + StrL(info.Legajo, 5)
-                                                : StrL(alumno.Doc.Numero % 100'000'000, 8);
+      const std::string quien =
+          info.Nivel != 0 ? StrL(info.Nivel, 3) + StrL(info.Legajo, 5) : StrL(alumno.Doc.Numero % 100'000'000, 8);
       Print(Spc(3) + quien + " " + UsingS(alumno.Nombre, 31));
     }
     nivelAnt_ = info.Nivel;
@@ -259,8 +259,8 @@ class CuotasAdeudadas {
     Println("Resumen de último pago registrado"_cp);
     listado_.Cuenta(2);
     for (const UltimosPagos::Item& item : items)
-      Renglon(Spc(3) + StrL(item.Nivel, 3) + StrL(item.Legajo, 5) + " " + UsingS(item.Nombre, 31) +
-                     MFecha(item.FPago) + Using(item.Importe, 13, RConfig.Decimales) + "  (" + item.CtaDesc + ")");
+      Renglon(Spc(3) + StrL(item.Nivel, 3) + StrL(item.Legajo, 5) + " " + UsingS(item.Nombre, 31) + MFecha(item.FPago) +
+              Using(item.Importe, 13, RConfig.Decimales) + "  (" + item.CtaDesc + ")");
     if (items.empty()) Renglon(Spc(20) + "Sin Pagos Registrados ... ");
   }
 
@@ -330,14 +330,7 @@ bool InParametros(Parametros& parametros) {
   form.Add<FChar>({2, 14}, " Lista alumnos que no concurren  (S/N): ", parametros.NoConcurren, "SN");
   form.Add<FChar>({2, 15}, " Lista detallado (Obs.y Ult.Pago)(S/N): ", parametros.Detallado, "SN");
   WriteCStr({1, 18}, "   ~F2~:Comienza Listado    ~F7~:Selecciona Familias    ~ESC~:Sale", kNormal, kNormal);
-  form.Show();
-  char tecla;
-  while ((tecla = form.EditaHasta({CSave, CEsc, CF7})) == CF7) {
-    MarcaFlia();
-    parametros.Filtro = true;
-    form.Show();
-  }
-  return tecla == CSave;
+  return PideConMarcas(form, parametros.Filtro);
 }
 
 }  // namespace

@@ -124,15 +124,7 @@ void St_Deuda() {
   form.Add<FDate>({2, 4}, " Hasta Fecha  : ", parametros.HFecha);
   form.Add<TCheck>({2, 6}, " Filtra familias x marca: ", parametros.Filtro, TCheck::kTrasElTitulo);
   WriteCStr({1, 12}, "      ~F2~:Comienza Listado    ~F7~:Selecciona Familias    ~ESC~:Sale");
-  form.Show();
-  char tecla;
-  // Marking families turns the filter on; the user may still turn it off.
-  while ((tecla = form.EditaHasta({CSave, CEsc, CF7})) == CF7) {
-    MarcaFlia();
-    parametros.Filtro = true;
-    form.Show();
-  }
-  if (tecla != CSave) return;
+  if (!PideConMarcas(form, parametros.Filtro)) return;
   const Impresion impresion = ResetImpre();
   if (!impresion) return;
   ImprimeResumen(Acumula(parametros), parametros);

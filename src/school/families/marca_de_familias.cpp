@@ -32,4 +32,15 @@ void MarcaFlia() {
   familias.Elige();
 }
 
+bool PideConMarcas(Form& form, bool& filtro) {
+  form.Show();
+  char tecla;
+  while ((tecla = form.EditaHasta({CSave, CEsc, CF7})) == CF7) {
+    MarcaFlia();
+    filtro = true;
+    form.Show();
+  }
+  return tecla == CSave;
+}
+
 }  // namespace tizaro
