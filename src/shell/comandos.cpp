@@ -59,6 +59,7 @@
 #include "fees/reports/estadistica_de_deuda.h"
 #include "fees/reports/informe_de_becas.h"
 #include "fees/reports/libro_de_aranceles.h"
+#include "fees/reports/reclamo_de_cuotas.h"
 #include "fees/reports/lista_de_saldos.h"
 #include "fees/reports/resumen_de_cuenta.h"
 #include "school/families/familias.h"
@@ -147,6 +148,7 @@ constexpr Comando kComandos[] = {
     {163, [] { PagosAdelantados(TipodePago::PagoAd_SAR); }},
     {164, Deb_Auto_SAR},
     {1711, Resumen_Cuenta},
+    {1714, ListaAvisos},
     {1715, Lista_Actual},
     {1718, Lista_Saldo},
     {1719, Lista_Pagos},
