@@ -66,14 +66,13 @@ TEST_F(ReclamoDeCuotas, TheLetterOfAFamily) {
   texto = std::string(85, 'X') + "\r\n" + texto;
   ReemplazaArchivo(RutaReal(EPath + "Reclamos.txt"), texto);
 
-  std::vector<std::string> esperadas = {
-      kTopes + "\v" + kEsc + "x\x01" + Blancos(12) + "COLEGIO DE PRUEBA",
-      Blancos(20) + kEsc + "x" + std::string(1, '\0'),
-      "\v" + Blancos(32) + "ALVAREZ ANA  (1)\n",
-      Blancos(14) + "PRIMARIO  Leg.Nro.:   15  201 A GRADO 201 DOCENTE 201\n",
-      "\v" + Guiones(80),
-      "",
-      std::string(80, 'X')};
+  std::vector<std::string> esperadas = {kTopes + "\v" + kEsc + "x\x01" + Blancos(12) + "COLEGIO DE PRUEBA",
+                                        Blancos(20) + kEsc + "x" + std::string(1, '\0'),
+                                        "\v" + Blancos(32) + "ALVAREZ ANA  (1)\n",
+                                        Blancos(14) + "PRIMARIO  Leg.Nro.:   15  201 A GRADO 201 DOCENTE 201\n",
+                                        "\v" + Guiones(80),
+                                        "",
+                                        std::string(80, 'X')};
   for (int linea = 1; linea <= 14; ++linea) esperadas.push_back("LINEA " + std::to_string(linea));
   for (const std::string linea :
        {"\vDetalle :\n", "   Nivel Legajo Apellido y Nombre               Concepto         Vencida el"})
@@ -87,20 +86,19 @@ TEST_F(ReclamoDeCuotas, TheLetterOfAFamily) {
 
 // Carla's fees, one case each; the letter lists those that are claimed.
 TEST_F(ReclamoDeCuotas, WhichFeesAreClaimed) {
-  escuela.Debita(kCarla, Cuota(0, 2026), 0);                       // charged nothing
-  escuela.Debita(kCarla, Cuota(1, 2026), 500);                     // owed
-  escuela.Debita(kCarla, Cuota(2, 2026), 500);                     // settled by paying its balance
+  escuela.Debita(kCarla, Cuota(0, 2026), 0);    // charged nothing
+  escuela.Debita(kCarla, Cuota(1, 2026), 500);  // owed
+  escuela.Debita(kCarla, Cuota(2, 2026), 500);  // settled by paying its balance
   escuela.Movimiento(kCarla, ccSaldo, Cuota(2, 2026), 500);
-  escuela.Debita(kCarla, Cuota(3, 2026), 500);                     // paid in part, balances not claimed
+  escuela.Debita(kCarla, Cuota(3, 2026), 500);  // paid in part, balances not claimed
   escuela.Movimiento(kCarla, ccParcial, Cuota(3, 2026), 100);
-  escuela.Debita(kCarla, Cuota(4, 2026), 500);                     // promised for tomorrow
+  escuela.Debita(kCarla, Cuota(4, 2026), 500);  // promised for tomorrow
   ASSERT_TRUE(Prome.Graba({2, kCarla, Cuota(4, 2026), 20260317}));
-  escuela.Debita(kCarla, Cuota(5, 2026), 500);                     // promised for today
+  escuela.Debita(kCarla, Cuota(5, 2026), 500);  // promised for today
   ASSERT_TRUE(Prome.Graba({2, kCarla, Cuota(5, 2026), 20260316}));
-  escuela.Debita(kCarla, Cuota(0, 2027), 500);                     // outside the fees asked for
-  EXPECT_THAT(Renglones(Cartas("2\r2", "N\r\r")),
-              ElementsAre(Renglon(3, 3, "CASTRO CARLA", " 1/26", "   10/03/26"),
-                          Renglon(3, 3, "CASTRO CARLA", " 5/26", "     /  /  ")));
+  escuela.Debita(kCarla, Cuota(0, 2027), 500);  // outside the fees asked for
+  EXPECT_THAT(Renglones(Cartas("2\r2", "N\r\r")), ElementsAre(Renglon(3, 3, "CASTRO CARLA", " 1/26", "   10/03/26"),
+                                                              Renglon(3, 3, "CASTRO CARLA", " 5/26", "     /  /  ")));
 }
 
 TEST_F(ReclamoDeCuotas, FamiliesAndStudentsNotClaimed) {
@@ -117,7 +115,7 @@ TEST_F(ReclamoDeCuotas, FamiliesAndStudentsNotClaimed) {
   escuela.Debita(kCarla, Cuota(1, 2026), 900);
   escuela.Debita(kDario, Cuota(1, 2026), 700);
   EXPECT_THAT(Renglones(Cartas("1\r3")), ElementsAre(Renglon(1, 7, "ALVAREZ BETO", " 1/26", "   10/03/26"),
-                                                    Renglon(2, 20, "DIAZ DARIO", " 1/26", "   10/03/26")));
+                                                     Renglon(2, 20, "DIAZ DARIO", " 1/26", "   10/03/26")));
 }
 
 // Ana and Beto owe two fees each: the family owes four, but two for each student.
