@@ -10,7 +10,9 @@ DeudaActualizada ActualizaDeuda(const ReglaDeActualizacion& regla, const CuotaAd
                                 const std::function<std::optional<double>()>& cargoAlValor) {
   DeudaActualizada deuda;
   bool actualizada = false;
-  if (regla.actualiza && regla.aValor != cuota.cuota && cuota.vencimientoDelValor > cuota.vencimiento) {
+  if (regla.actualiza && regla.aValor != cuota.cuota && 
+      (cuota.vencimientoDelValor > cuota.vencimiento ||
+       (regla.conIgualVencimiento && cuota.vencimientoDelValor == cuota.vencimiento))) {
     if (const std::optional<double> cargo = cargoAlValor()) {
       deuda.actual = *cargo - cuota.saldo;
       actualizada = true;
