@@ -48,6 +48,7 @@
 #include "fees/debits/debitos_adicionales.h"
 #include "fees/debits/exporta_debitos.h"
 #include "fees/debits/pago_debito_auto.h"
+#include "fees/notices/avisos_actual.h"
 #include "fees/documents/deuda_de_familia.h"
 #include "fees/documents/ingreso_de_documentos.h"
 #include "fees/documents/lista_de_documentos.h"
@@ -134,6 +135,7 @@ constexpr Comando kComandos[] = {
     {1442, [] { ImpresionxNivel(TipoDeImpresion::Recibos); }},
     {1443, [] { ImpresionxFlia(TipoDeImpresion::Listado); }},
     {1444, [] { ImpresionxNivel(TipoDeImpresion::Listado); }},
+    {1445, Avisos_Actual},
     {1447, AmAdic},
     {1448, ExportaDebitos},
     {1449, ExportaDatosFlia},

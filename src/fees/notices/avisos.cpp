@@ -5,7 +5,10 @@
 
 #include "fees/calc/actualizacion.h"
 #include "fees/calc/saldo.h"
+#include "platform/archivos.h"
+#include "tables/students/alumnos.h"
 #include "tables/students/promesas.h"
+#include "util/globales.h"
 #include "util/config.h"
 #include "util/numeros.h"
 
@@ -103,6 +106,48 @@ std::vector<ItemDeAviso> ItemsDeAlumno(Tarifario& tarifario, const TAlumno& alum
     return Adeudada(tarifario, alumno, cuota, saldo, parametros, vencimiento);
   });
   return items;
+}
+
+bool RecorreAvisos(const ParametrosDeAviso& parametros, Fecha vencimiento, Fecha hoy, const std::function<bool()>& sigue,
+                   const std::function<void(AvisoDeFamilia&)>& imprime) {
+  Tarifario tarifario;
+  std::optional<AvisoDeFamilia> aviso;
+  const auto cierra = [&] {
+    if (aviso && !aviso->items.empty()) imprime(*aviso);
+  };
+  for (const TAlumno& alumno : Alumno.DeFamilias(parametros.DFlia, parametros.HFlia)) {
+    if (!sigue()) return false;
+    if (!aviso || alumno.NFlia != aviso->numero) {
+      cierra();
+      aviso = AvisoDeFamilia{.numero = alumno.NFlia, .familia = Flia.Busca(alumno.NFlia), .cabeza = alumno};
+    } else if (aviso->cabeza.FEgreso != 0 && alumno.FEgreso == 0) {
+      aviso->cabeza = alumno;
+    }
+    // Without a record the family is claimed all the same.
+    if (aviso->familia && !isCheck(aviso->familia->Reclamo)) continue;
+    std::ranges::move(ItemsDeAlumno(tarifario, alumno, parametros, vencimiento, hoy), std::back_inserter(aviso->items));
+  }
+  cierra();
+  return true;
+}
+
+std::vector<std::string> LeeNotas() {
+  constexpr size_t kNotas = 50;
+  constexpr size_t kLargo = 255;
+  std::vector<std::string> notas;
+  const std::optional<std::string> texto = LeeArchivo(RutaReal(EPath + "Avisos.txt"));
+  if (!texto) return notas;
+  size_t desde = 0;
+  while (desde < texto->size() && notas.size() < kNotas) {
+    size_t hasta = texto->find('\n', desde);
+    if (hasta == std::string::npos) hasta = texto->size();
+    std::string linea = texto->substr(desde, hasta - desde);
+    if (!linea.empty() && linea.back() == '\r') linea.pop_back();
+    linea.resize(std::min(linea.size(), kLargo));
+    notas.push_back(linea.empty() ? " " : linea);
+    desde = hasta + 1;
+  }
+  return notas;
 }
 
 void OrdenaItem(std::vector<ItemDeAviso>& items) {

@@ -2,12 +2,16 @@
 // later fee's value and with arrears if so asked) and those that a payment promise has put off.
 #pragma once
 
+#include <functional>
+#include <optional>
+#include <set>
 #include <string>
 #include <vector>
 
 #include "fees/calc/rango_de_cuotas.h"
 #include "fees/calc/tarifario.h"
 #include "tables/students/alumno.h"
+#include "tables/students/familias.h"
 #include "util/cuota.h"
 #include "util/fechas.h"
 
@@ -50,6 +54,22 @@ struct ItemDeAviso {
 // which arrears run to. A fee to announce is not also claimed as owed.
 std::vector<ItemDeAviso> ItemsDeAlumno(Tarifario& tarifario, const TAlumno& alumno, const ParametrosDeAviso& parametros,
                                     Fecha vencimiento, Fecha hoy);
+
+// One family's notice as it is collected.
+struct AvisoDeFamilia {
+  int numero = 0;
+  std::optional<RFliaTipo> familia;  // none when it has no record
+  TAlumno cabeza;                    // named in the heading: the first one still at school
+  std::vector<ItemDeAviso> items;
+};
+
+// Walks the students of the families in range, in family order, and hands each family that has entries to `imprime`.
+// `sigue` is asked at each student; false ends the walk, and the answer is then false.
+bool RecorreAvisos(const ParametrosDeAviso& parametros, Fecha vencimiento, Fecha hoy, const std::function<bool()>& sigue,
+                   const std::function<void(AvisoDeFamilia&)>& imprime);
+
+// The notes that the office writes in "Avisos.txt" for the foot of the notices.
+std::vector<std::string> LeeNotas();
 
 // By kind, then level downwards, grade and fee; entries alike keep the order in which they were collected.
 void OrdenaItem(std::vector<ItemDeAviso>& items);

@@ -18,6 +18,7 @@ inline const std::string EliteOn = {kEsc, 'M'};  // 12 characters per inch: 96 c
 inline const std::string CondOn = "\x0F";
 inline const std::string CondOff = "\x12";
 inline const std::string ExpLine = "\x0E";  // double width for the rest of the line
+inline const std::string ExpOff = "\x14";
 
 inline const std::string EOn = {kEsc, 'E'};  // bold
 inline const std::string EOff = {kEsc, 'F'};

@@ -1,0 +1,96 @@
+#include <gmock/gmock.h>
+
+#include <fstream>
+
+#include "support/impreso.h"
+#include "support/puesto.h"
+#include "tables/students/promesas.h"
+#include "util/globales.h"
+#include "util/texto.h"
+
+namespace tizaro {
+namespace {
+
+using testing::ElementsAreArray;
+
+const Cuota kFebrero(2, 2026);
+const Cuota kMarzo(3, 2026);
+
+const std::string kSi = "\x0f";
+const std::string kDc2 = "\x12";
+const std::string kRaya = kDc2 + Guiones(80) + kSi;
+const std::string kIgual = kDc2 + Guiones(80, '=') + kSi;
+
+std::string Monto(std::string_view texto, int ancho = 13) { return Der(texto, ancho); }
+
+// Family 1 is announced March, due on 20 March: Ana 10000 less 500 for paying on time, Beto 10000; Beto also owes 6000
+// of February, due on 10 February.
+class AvisosImpresos : public testing::Test {
+ protected:
+  AvisosImpresos() {
+    escuela.Puebla();
+    for (const int nivel : {1, 2}) {
+      escuela.FijaArancel(kFebrero, nivel, {10000, 500});
+      escuela.FijaArancel(kMarzo, nivel, {10000, 500});
+    }
+    escuela.FijaVencimientos(kFebrero, {{20260210, 0}});
+    escuela.FijaVencimientos(kMarzo, {{20260320, 0}});
+    escuela.Cambia(kAna, [](TAlumno& ana) { ana.Info().Codigo[kMarzo.Nro()] = "PD"; });
+    for (const DocTipo alumno : {kAna, kBeto}) escuela.Debita(alumno, kMarzo, 10000);
+    escuela.Debita(kBeto, kFebrero, 10000);
+    escuela.Paga(kBeto, kFebrero, 4000);
+    std::ofstream(RutaReal(EPath + "Avisos.txt"), std::ios::binary) << "Abonar en secretaria.\r\n\r\nGracias.\r\n";
+  }
+
+  // Families 1 to `hasta`, March announced and February claimed, addressed to `manda`.
+  void Imprime(int hasta, char manda = 'A') {
+    puesto.Menu(1445).Escribe("1\r" + StrL(hasta) + "\r3/26\rS\r2/26\r\r\r\r\r\r" + manda).Tecla(CSave).Escribe("1");
+  }
+
+  Escuela escuela;
+  Puesto puesto{escuela};
+};
+
+TEST_F(AvisosImpresos, BlankPaperNoticeWithAnnouncedAndOwedFees) {
+  Imprime(1);
+  const std::string columnas = "Niv/Leg. Apellido y Nombre              Cuota F.Vencto.      Importe";
+  const std::string ana = Junta({"  2   15 ", Izq("ALVAREZ ANA", 31)});
+  const std::string beto = Junta({"  1    7 ", Izq("ALVAREZ BETO", 31)});
+  EXPECT_THAT(
+      puesto.LineasImpresas(),
+      ElementsAreArray(std::vector<std::string>{
+          Junta({"\x1b" "B\x03\x09\x44", std::string(1, '\0'), "\x1bP\x12\v\x1bx\x01", " COLEGIO DE PRUEBA"}),
+          Blancos(10) + "\x1bx" + std::string(1, '\0'),
+          "\v" + Blancos(12) + "ALVAREZ ANA  (1)\n",
+          "PRIMARIO  Leg.Nro.:   15  201 A GRADO 201 DOCENTE 201\n",
+          "\n",
+          "Abonar en secretaria.",
+          " ",
+          "Gracias.",
+          "",
+          Guiones(80, '_') + "\n",
+          kSi + "AVISO DE VENCIMIENTO CUOTA(S)3/26.",
+          kRaya,
+          columnas + Blancos(11) + "Beca Pago en Térm. Tot.Cuota  Tot.x Alumno  Tot. x Flia.",
+          kRaya,
+          Junta({ana, " 3/26 20/03/26 ", Monto("10.000,00"), Blancos(13), Monto("500,00"), Monto("9.500,00"),
+                 Monto("9.500,00", 14)}),
+          Junta({beto, " 3/26 20/03/26 ", Monto("10.000,00"), Blancos(26), Monto("10.000,00"),
+                 Monto("10.000,00", 14), Monto("19.500,00", 14)}),
+          kIgual,
+          "",
+          "\n",
+          kSi + "DEUDA ANTERIOR (ACTUALIZADA AL 20/03/26).",
+          kRaya,
+          columnas + "  Actualizac.  Rcgo.x Mora    Tot.Cuota  Tot.x Alumno  Tot. x Flia.",
+          kRaya,
+          Junta({beto, " 2/26 10/02/26 ", Monto("6.000,00"), Monto("0,00"), Monto("0,00"), Monto("6.000,00"),
+                 Monto("6.000,00", 14), Monto("6.000,00", 14)}),
+          kIgual,
+          Junta({" \x0e", Blancos(35), "T O T A L   . . $ ", Monto("25.500,00", 14), "\x14\v\x1bM\x0f",
+                 "Este resumen ha sido emitido el día 16/03/26, si Usted hubiese efectuado algún pago en dicha fecha o "
+                 "posteriormente, rogamos no tener en cuenta este reclamo.\x1bP\x12\f"})}));
+}
+
+}  // namespace
+}  // namespace tizaro
