@@ -2,6 +2,7 @@
 
 #include <fstream>
 
+#include "fees/notices/avisos.h"
 #include "support/impreso.h"
 #include "support/puesto.h"
 #include "tables/students/promesas.h"
@@ -90,6 +91,56 @@ TEST_F(AvisosImpresos, BlankPaperNoticeWithAnnouncedAndOwedFees) {
           Junta({" \x0e", Blancos(35), "T O T A L   . . $ ", Monto("25.500,00", 14), "\x14\v\x1bM\x0f",
                  "Este resumen ha sido emitido el día 16/03/26, si Usted hubiese efectuado algún pago en dicha fecha o "
                  "posteriormente, rogamos no tener en cuenta este reclamo.\x1bP\x12\f"})}));
+}
+
+// Carla's family has no record and Dario's father and mother no address: both are listed as errors at the end.
+TEST_F(AvisosImpresos, NoticeToTheFamilyListsThoseThatCannotBeAddressed) {
+  for (const DocTipo alumno : {kCarla, kDario}) escuela.Debita(alumno, kMarzo, 10000);
+  ASSERT_TRUE(Flia.Borra(Flia.Busca(2).value()));
+  RFliaTipo diaz = Flia.Busca(3).value();
+  diaz.Padre.Dir_Calle = diaz.Madre.Dir_Calle = diaz.Padre.Dir_Nro = diaz.Madre.Dir_Nro = "";
+  ASSERT_TRUE(Flia.Guarda(diaz));
+  Imprime(3, 'F');
+  const std::vector<std::string> lineas = puesto.LineasImpresas();
+  EXPECT_THAT(lineas, testing::Contains("\v" + kDc2 + Blancos(20) + "ALVAREZ JUAN"));
+  EXPECT_THAT(lineas, testing::Contains("\v" + Blancos(20) + "FAMILIA NRO     2\n\n\n"));
+  EXPECT_THAT(lineas, testing::Contains("\v" + kDc2 + Blancos(20) + "FAMILIA NRO     3\n\n\n"));
+  ASSERT_GE(lineas.size(), 6u);
+  EXPECT_THAT(lineas[lineas.size() - 6], testing::EndsWith("\fLISTADO DE ERRORES"));
+  EXPECT_THAT(std::vector(lineas.end() - 5, lineas.end()),
+              testing::ElementsAre("==================", "",
+                                   "FAMILIA NRO 2 SIN FICHA EN ARCHIVO !!!", "FAMILIA NRO 3 SIN DATOS COMPLETOS !!!",
+                                   "\f"));
+}
+
+// Both students left; the heading names the first, with whom to call, and marks him only once the date has come.
+TEST_F(AvisosImpresos, AStudentWhoLeftIsMarkedFromHisLeavingDate) {
+  // The marks are counted in the centring, as the printer's codes always are.
+  for (const auto& [egreso, marca, margen] :
+       {std::tuple{20260301, "\x1b" "E  (NO CONCURRE)\x1b" "F", 2}, {20260320, "", 12}}) {
+    for (const DocTipo alumno : {kAna, kBeto}) escuela.Cambia(alumno, [&](TAlumno& a) { a.FEgreso = egreso; });
+    Imprime(1);
+    const std::vector<std::string> lineas = puesto.LineasImpresas();
+    ASSERT_GE(lineas.size(), 6u) << egreso;
+    EXPECT_EQ(lineas[2], "\v" + Blancos(margen) + "ALVAREZ ANA  (1)" + marca + "\n");
+    EXPECT_EQ(lineas[3], kSi + " Padre : ALVAREZ JUAN, Te: - . Madre : ALVAREZ MARIA + Te: - ." + kDc2);
+    EXPECT_EQ(lineas[4], "\n");
+    EXPECT_EQ(lineas[5], "\n");
+  }
+}
+
+// Entries alike keep the order in which they were collected.
+TEST(OrdenDeAvisos, ByKindThenLevelDownwardsThenGradeThenFee) {
+  const auto item = [](int codigo, int nivel, int grado, int cuota, int legajo) {
+    return ItemDeAviso{.Codigo = codigo, .Niv = nivel, .Leg = legajo, .Grd = grado, .Cuota = Cuota(cuota, 2026)};
+  };
+  std::vector<ItemDeAviso> items = {item(1, 2, 201, 2, 1), item(0, 1, 101, 3, 2), item(0, 2, 202, 3, 3),
+                                    item(0, 2, 201, 4, 4), item(0, 2, 201, 3, 5), item(2, 3, 301, 1, 6),
+                                    item(0, 2, 201, 3, 7)};
+  OrdenaItem(items);
+  std::vector<int> legajos;
+  for (const ItemDeAviso& i : items) legajos.push_back(i.Leg);
+  EXPECT_THAT(legajos, testing::ElementsAre(5, 7, 4, 3, 2, 1, 6));
 }
 
 }  // namespace
