@@ -6,6 +6,7 @@
 #include "support/impreso.h"
 #include "support/puesto.h"
 #include "tables/students/promesas.h"
+#include "util/config.h"
 #include "util/globales.h"
 #include "util/texto.h"
 
@@ -127,6 +128,31 @@ TEST_F(AvisosImpresos, AStudentWhoLeftIsMarkedFromHisLeavingDate) {
     EXPECT_EQ(lineas[4], "\n");
     EXPECT_EQ(lineas[5], "\n");
   }
+}
+
+// Ana and Beto are announced seven fees of 1000 each: 14 entries, so two forms; each totals only its own entries.
+TEST_F(AvisosImpresos, PrePrintedFormsOfThirteenEntries) {
+  for (const DocTipo alumno : {kAna, kBeto})
+    for (int cuota = 4; cuota <= 10; ++cuota) escuela.Debita(alumno, Cuota(cuota, 2026), 1000);
+  RConfig.TipoAviso = kAvisoPreimpreso;
+  GrabaConfig(RConfig);
+  Puesto preimpreso(escuela);
+  preimpreso.Menu(1445).Escribe("1\r1\r4/26..10/26\r").Tecla(CSave).Escribe("1");
+  const std::vector<std::string> lineas = preimpreso.LineasImpresas();
+  const auto cuerpo = [](std::string_view total) {
+    return Junta({"\v\x0e", Blancos(5), Monto("0,00", 12), Blancos(11), Monto(total, 12), Blancos(11), Monto(total, 12),
+                  "\x14"});
+  };
+  const auto talon = [](std::string_view total) {
+    return Junta({"\v\x0e", Monto("0,00"), Blancos(3), Monto(total), Blancos(3), Monto(total), Blancos(5), Monto(total),
+                  "\x14"});
+  };
+  for (const std::string& esperada : {"\v" + Blancos(70) + "(1/2)", "\v" + Blancos(70) + "(2/2)", cuerpo("13.000,00"),
+                                      talon("13.000,00"), cuerpo("1.000,00"), talon("1.000,00")})
+    EXPECT_THAT(lineas, testing::Contains(esperada));
+  // Beto's last fee is the second form's only entry, on its first stub line beside the bank's.
+  EXPECT_THAT(lineas, testing::Contains(Junta({"  1    7 ", Izq("ALVAREZ BETO", 31), "10/26", Monto("1.000,00"),
+                                               Blancos(24), Monto("1.000,00"), Blancos(5)})));
 }
 
 // Entries alike keep the order in which they were collected.

@@ -1,6 +1,7 @@
 #include "fees/notices/impresion_de_avisos.h"
 
 #include <algorithm>
+#include <span>
 
 #include "tables/students/grados.h"
 #include "ui/impresion/escp.h"
@@ -231,14 +232,211 @@ void AvisoEnBlanco::Imprime() {
   PiePagina();
 }
 
+// The pre-printed form: pages of a body and a stub, of up to 13 entries each.
+class AvisoPreimpreso {
+ public:
+  AvisoPreimpreso(AvisoDeFamilia& aviso, Corrida& corrida) : aviso_(aviso), corrida_(corrida) {}
+  void Imprime();
+
+ private:
+  static constexpr int kLineas = 13;
+  static constexpr int kNotas = 8;
+
+  void ImprimePagina(std::span<const ItemDeAviso> items, int pagina, int paginas);
+  void Encab(int pagina, int paginas);
+  void Encabeza(int codigo, bool abrePagina);
+  void EncabezaTalon(int codigo, bool abreTalon);
+  void PiePagina();
+  void Talon(std::span<const ItemDeAviso> items);
+  void Suma(const ItemDeAviso& item);
+  void Reinicia();
+  std::string TituloDeDeuda(int ancho) const;
+
+  AvisoDeFamilia& aviso_;
+  Corrida& corrida_;
+  double txAlumno_ = 0;
+  double txCodi_[3] = {};
+  double tGral_ = 0;
+  int codAnt_ = kSinCodigo;
+  Anterior anterior_;
+  bool deuda_ = false;
+};
+
+void AvisoPreimpreso::Reinicia() {
+  txAlumno_ = tGral_ = 0;
+  std::ranges::fill(txCodi_, 0);
+  codAnt_ = kSinCodigo;
+  anterior_ = {};
+  deuda_ = false;
+}
+
+void AvisoPreimpreso::Suma(const ItemDeAviso& item) {
+  txAlumno_ += item.Total;
+  txCodi_[item.Codigo] += item.Total;
+  tGral_ += item.Total;
+  anterior_.Es(item);
+  codAnt_ = item.Codigo;
+}
+
+std::string AvisoPreimpreso::TituloDeDeuda(int ancho) const {
+  const std::string titulo = "[ DEUDA ANTERIOR (ACTUALIZADA AL " + MFecha(corrida_.vencimiento) + ") ]";
+  std::string linea = Cadena((ancho - static_cast<int>(titulo.size())) / 2, '-') + titulo;
+  return linea + Cadena(ancho - static_cast<int>(linea.size()), '-');
+}
+
+void AvisoPreimpreso::Encab(int pagina, int paginas) {
+  const TAlumno& cabeza = aviso_.cabeza;
+  Print(std::string{kEsc, 'B', 7, 9, 24, 43, 45, 48, 66, 0} + PicaOn + CondOff);
+  Println(Spc(20) + Centrado(Destinatario(aviso_, corrida_.hoy, "  (NO CONCURRE)"), 30) + LF);
+  if (cabeza.FEgreso == 0 && cabeza.Info().Nivel >= 1 && cabeza.Info().Nivel <= kNiveles)
+    Println(Spc(20) + Centrado(Curso(cabeza, false), 30) + LF);
+  else
+    Println(Padres(aviso_, ", Te: "));
+  Println(LF);
+  Print(VT);
+  if (paginas > 1) Println(Spc(70) + "(" + StrL(pagina) + "/" + StrL(paginas) + ")");
+  Print(VT);
+  for (int nota = 0; nota < kNotas && nota < static_cast<int>(corrida_.notas.size()); ++nota)
+    Println(corrida_.notas[nota]);
+  Print(VT);
+}
+
+void AvisoPreimpreso::Encabeza(int codigo, bool abrePagina) {
+  if (codigo == ciNormal || (codigo == ciAdeudada && abrePagina)) {
+    Println(CondOn + "Niv/Leg. Apellido y Nombre              Cuota F.Vencto.      Importe  Actualizac." +
+            "  Rcgo.x Mora    Tot.Cuota  Tot.x Alumno  Tot. x Flia.");
+    Rayita('-');
+  }
+  if (codigo == ciAdeudada) {
+    deuda_ = true;
+    Println(TituloDeDeuda(136));
+  } else if (codigo == ciPospuesta) {
+    Println(CondOn + "CUOTAS POSPUESTAS");
+    Rayita('-');
+    Println("Niv/Leg. Apellido y Nombre              Cuota F.Pospta.      Importe             "
+            "                 Tot.Cuota  Tot.x Alumno  Tot. x Flia.");
+    Rayita('-');
+  }
+  txAlumno_ = 0;
+  anterior_ = {};
+}
+
+void AvisoPreimpreso::EncabezaTalon(int codigo, bool abreTalon) {
+  if (codigo == ciNormal || (codigo == ciAdeudada && abreTalon)) {
+    Println(CondOn + "Niv/Leg. Apellido y Nombre              Cuota      Importe  Actualizac." +
+            " Rcgo.x Mora   Tot.Cuota");
+    Println(Cadena(56, '-'));
+  }
+  if (codigo == ciAdeudada) Println(TituloDeDeuda(96));
+  if (codigo == ciPospuesta) Encabeza(ciPospuesta, false);
+  anterior_ = {};
+}
+
+void AvisoPreimpreso::PiePagina() {
+  Print(VT);
+  if (deuda_)
+    Println(EliteOn + CondOn + "Este resumen ha sido emitido el día "_cp + MFecha(corrida_.hoy) +
+            ", si Usted hubiese efectuado algún pago en dicha fecha o posteriormente"_cp +
+            ", rogamos no tenerlo en cuenta." + PicaOn + CondOff);
+  else
+    Println(PicaOn + CondOff + Spc(45) + EOn + "S. E. u O." + EOff + " - Emitido " + MFecha(corrida_.hoy));
+}
+
+void AvisoPreimpreso::Talon(std::span<const ItemDeAviso> items) {
+  Reinicia();
+  Print(VT);
+  const std::string familia =
+      "Flia: " + StrL(aviso_.numero) + (SeFue(aviso_.cabeza, corrida_.hoy) ? EOn + " (NO CONCURRE)" + EOff : "");
+  for (int linea = 1; linea <= kLineas; ++linea) {
+    std::string izquierda = Spc(95);
+    if (linea <= static_cast<int>(items.size())) {
+      const ItemDeAviso& item = items[linea - 1];
+      if (item.Codigo != codAnt_) EncabezaTalon(item.Codigo, codAnt_ == kSinCodigo);
+      izquierda = (anterior_.Mismo(item) ? Spc(40) : ColumnaDeAlumno(item)) + UsingS(MCuota(item.Cuota), 5) +
+                  Importe(item.Importe);
+      if (item.Codigo == ciAdeudada)
+        izquierda += (EsCero(item.Actual) ? Spc(12) : Importe(item.Actual, 12)) +
+                     (EsCero(item.RecxMora) ? Spc(12) : Importe(item.RecxMora, 12));
+      else
+        izquierda += Spc(24);
+      izquierda += Importe(item.Total);
+      Suma(item);
+    }
+    std::string derecha;
+    switch (linea) {
+      case 1: derecha = Spc(5) + RMaster.Banco_1; break;
+      case 2: derecha = Spc(5) + RMaster.Banco_2; break;
+      case 5: derecha = Spc(5) + Centrado(aviso_.cabeza.Nombre, 17); break;
+      case 6: derecha = Spc(5) + Centrado(familia, 17); break;
+      case 12: derecha = Spc(17) + ExpLine + MFecha(corrida_.vencimiento) + ExpOff; break;
+      default: break;
+    }
+    Println(izquierda + derecha);
+  }
+  if (codAnt_ != ciPospuesta) {
+    Print(VT);
+    Println(ExpLine + Importe(txCodi_[ciAdeudada]) + Spc(3) + Importe(txCodi_[ciNormal]) + Spc(3) + Importe(tGral_) +
+            Spc(5) + Importe(tGral_) + ExpOff);
+  }
+}
+
+void AvisoPreimpreso::ImprimePagina(std::span<const ItemDeAviso> items, int pagina, int paginas) {
+  Reinicia();
+  Encab(pagina, paginas);
+  for (const ItemDeAviso& item : items) {
+    if (codAnt_ == kSinCodigo) {
+      Encabeza(item.Codigo, true);
+    } else if (item.Codigo != codAnt_) {
+      Println(Importe(txAlumno_, kAnchoDeTotal) + Importe(txCodi_[codAnt_], kAnchoDeTotal));
+      Encabeza(item.Codigo, false);
+    } else if (!anterior_.Mismo(item)) {
+      Println(Importe(txAlumno_, kAnchoDeTotal));
+      txAlumno_ = 0;
+    } else {
+      Println();
+    }
+    std::string linea = (anterior_.Mismo(item) ? Spc(40) : ColumnaDeAlumno(item)) + UsingS(MCuota(item.Cuota), 5) +
+                        " " + item.FVto_Str + " " + Importe(item.Importe);
+    if (item.Codigo == ciAdeudada)
+      linea += (EsCero(item.Actual) ? Spc(13) : Importe(item.Actual)) +
+               (EsCero(item.RecxMora) ? Spc(13) : Importe(item.RecxMora));
+    else
+      linea += Spc(26);
+    Print(linea + Importe(item.Total));
+    Suma(item);
+  }
+  Println(Importe(txAlumno_, kAnchoDeTotal) + Importe(txCodi_[codAnt_], kAnchoDeTotal));
+  if (codAnt_ != ciPospuesta) {
+    Print(VT);
+    Println(ExpLine + Spc(5) + Importe(txCodi_[ciAdeudada], 12) + Spc(11) + Importe(txCodi_[ciNormal], 12) + Spc(11) +
+            Importe(tGral_, 12) + ExpOff);
+  }
+  PiePagina();
+  Talon(items);
+  Print(FF);
+}
+
+void AvisoPreimpreso::Imprime() {
+  const std::span<const ItemDeAviso> items = aviso_.items;
+  const int paginas = (static_cast<int>(items.size()) + kLineas - 1) / kLineas;
+  for (int pagina = 1; pagina <= paginas; ++pagina)
+    ImprimePagina(items.subspan((pagina - 1) * kLineas, std::min<size_t>(kLineas, items.size() - (pagina - 1) * kLineas)),
+                  pagina, paginas);
+}
+
 }  // namespace
+
+void Imprime_2(AvisoDeFamilia& aviso, Corrida& corrida) { AvisoPreimpreso(aviso, corrida).Imprime(); }
 
 void Imprime_1(AvisoDeFamilia& aviso, Corrida& corrida) { AvisoEnBlanco(aviso, corrida).Imprime(); }
 
 void Imprime(AvisoDeFamilia& aviso, Corrida& corrida) {
-  if (RConfig.TipoAviso != kAvisoEnBlanco) return;
+  if (RConfig.TipoAviso != kAvisoEnBlanco && RConfig.TipoAviso != kAvisoPreimpreso) return;
   OrdenaItem(aviso.items);
-  Imprime_1(aviso, corrida);
+  if (RConfig.TipoAviso == kAvisoEnBlanco)
+    Imprime_1(aviso, corrida);
+  else
+    Imprime_2(aviso, corrida);
 }
 
 void ImprimeErrores(const Corrida& corrida) {

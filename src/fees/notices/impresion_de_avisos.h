@@ -21,6 +21,7 @@ struct Corrida {
 // Sorts the family's entries and prints them in the layout the school uses; nothing for an unknown one.
 void Imprime(AvisoDeFamilia& aviso, Corrida& corrida);
 void Imprime_1(AvisoDeFamilia& aviso, Corrida& corrida);
+void Imprime_2(AvisoDeFamilia& aviso, Corrida& corrida);
 
 // The errors of the run, if there were any, on a sheet of their own.
 void ImprimeErrores(const Corrida& corrida);
