@@ -61,7 +61,9 @@ TEST_F(AvisosImpresos, BlankPaperNoticeWithAnnouncedAndOwedFees) {
   EXPECT_THAT(
       puesto.LineasImpresas(),
       ElementsAreArray(std::vector<std::string>{
-          Junta({"\x1b" "B\x03\x09\x44", std::string(1, '\0'), "\x1bP\x12\v\x1bx\x01", " COLEGIO DE PRUEBA"}),
+          Junta({"\x1b"
+                 "B\x03\x09\x44",
+                 std::string(1, '\0'), "\x1bP\x12\v\x1bx\x01", " COLEGIO DE PRUEBA"}),
           Blancos(10) + "\x1bx" + std::string(1, '\0'),
           "\v" + Blancos(12) + "ALVAREZ ANA  (1)\n",
           "PRIMARIO  Leg.Nro.:   15  201 A GRADO 201 DOCENTE 201\n",
@@ -77,8 +79,8 @@ TEST_F(AvisosImpresos, BlankPaperNoticeWithAnnouncedAndOwedFees) {
           kRaya,
           Junta({ana, " 3/26 20/03/26 ", Monto("10.000,00"), Blancos(13), Monto("500,00"), Monto("9.500,00"),
                  Monto("9.500,00", 14)}),
-          Junta({beto, " 3/26 20/03/26 ", Monto("10.000,00"), Blancos(26), Monto("10.000,00"),
-                 Monto("10.000,00", 14), Monto("19.500,00", 14)}),
+          Junta({beto, " 3/26 20/03/26 ", Monto("10.000,00"), Blancos(26), Monto("10.000,00"), Monto("10.000,00", 14),
+                 Monto("19.500,00", 14)}),
           kIgual,
           "",
           "\n",
@@ -109,16 +111,19 @@ TEST_F(AvisosImpresos, NoticeToTheFamilyListsThoseThatCannotBeAddressed) {
   ASSERT_GE(lineas.size(), 6u);
   EXPECT_THAT(lineas[lineas.size() - 6], testing::EndsWith("\fLISTADO DE ERRORES"));
   EXPECT_THAT(std::vector(lineas.end() - 5, lineas.end()),
-              testing::ElementsAre("==================", "",
-                                   "FAMILIA NRO 2 SIN FICHA EN ARCHIVO !!!", "FAMILIA NRO 3 SIN DATOS COMPLETOS !!!",
-                                   "\f"));
+              testing::ElementsAre("==================", "", "FAMILIA NRO 2 SIN FICHA EN ARCHIVO !!!",
+                                   "FAMILIA NRO 3 SIN DATOS COMPLETOS !!!", "\f"));
 }
 
 // Both students left; the heading names the first, with whom to call, and marks him only once the date has come.
 TEST_F(AvisosImpresos, AStudentWhoLeftIsMarkedFromHisLeavingDate) {
   // The marks are counted in the centring, as the printer's codes always are.
-  for (const auto& [egreso, marca, margen] :
-       {std::tuple{20260301, "\x1b" "E  (NO CONCURRE)\x1b" "F", 2}, {20260320, "", 12}}) {
+  for (const auto& [egreso, marca, margen] : {std::tuple{20260301,
+                                                         "\x1b"
+                                                         "E  (NO CONCURRE)\x1b"
+                                                         "F",
+                                                         2},
+                                              {20260320, "", 12}}) {
     for (const DocTipo alumno : {kAna, kBeto}) escuela.Cambia(alumno, [&](TAlumno& a) { a.FEgreso = egreso; });
     Imprime(1);
     const std::vector<std::string> lineas = puesto.LineasImpresas();

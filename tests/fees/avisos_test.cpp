@@ -40,8 +40,8 @@ struct Renglon {
 long Centavos(double importe) { return std::lround(importe * 100); }
 
 Renglon RenglonDe(const ItemDeAviso& item) {
-  return {item.Codigo,          item.Cuota,          Centavos(item.Importe), Centavos(item.Actual),
-          Centavos(item.RecxMora), Centavos(item.Total), item.FVto_Str};
+  return {item.Codigo,          item.Cuota,   Centavos(item.Importe), Centavos(item.Actual), Centavos(item.RecxMora),
+          Centavos(item.Total), item.FVto_Str};
 }
 
 struct Caso {
@@ -99,8 +99,14 @@ void Reclama(Escuela&, ParametrosDeAviso& p) { p.Reclama = 'S'; }
 INSTANTIATE_TEST_SUITE_P(
     Avisos, Entradas,
     testing::Values(
-        Caso{"OnTimeDiscount", [](Escuela&, ParametrosDeAviso&) {}, kAna, {{0, kMarzo, 1000000, 0, 50000, 950000, "20/03/26"}}},
-        Caso{"NoDiscountInTheCode", [](Escuela&, ParametrosDeAviso&) {}, kBeto, {{0, kMarzo, 1000000, 0, 0, 1000000, "20/03/26"}}},
+        Caso{"OnTimeDiscount",
+             [](Escuela&, ParametrosDeAviso&) {},
+             kAna,
+             {{0, kMarzo, 1000000, 0, 50000, 950000, "20/03/26"}}},
+        Caso{"NoDiscountInTheCode",
+             [](Escuela&, ParametrosDeAviso&) {},
+             kBeto,
+             {{0, kMarzo, 1000000, 0, 0, 1000000, "20/03/26"}}},
         Caso{"NoDiscountWithoutAFirstDueDate",
              [](Escuela& e, ParametrosDeAviso&) { e.FijaVencimientos(kMarzo, {}); },
              kAna,
@@ -116,11 +122,16 @@ INSTANTIATE_TEST_SUITE_P(
              kAna,
              {{0, kMarzo, 1000000, 0, 0, 1000000, "20/03/26"}}},
         Caso{"NothingForAStudentWithoutLevelWhoHasNotLeft",
-             [](Escuela& e, ParametrosDeAviso&) { e.Cambia(kAna, [](TAlumno& ana) { ana.Info().Nivel = 0; }); }, kAna,
+             [](Escuela& e, ParametrosDeAviso&) { e.Cambia(kAna, [](TAlumno& ana) { ana.Info().Nivel = 0; }); },
+             kAna,
              {}},
-        Caso{"OwedNotClaimedUnlessAsked", [](Escuela&, ParametrosDeAviso&) {}, kBeto,
+        Caso{"OwedNotClaimedUnlessAsked",
+             [](Escuela&, ParametrosDeAviso&) {},
+             kBeto,
              {{0, kMarzo, 1000000, 0, 0, 1000000, "20/03/26"}}},
-        Caso{"OwedAsItStands", Reclama, kBeto,
+        Caso{"OwedAsItStands",
+             Reclama,
+             kBeto,
              {{0, kMarzo, 1000000, 0, 0, 1000000, "20/03/26"}, {1, kFebrero, 600000, 0, 0, 600000, "10/02/26"}}},
         // 60 % of April's 12000 is 7200.
         Caso{"OwedUpdatedToTheLaterValue",
@@ -138,7 +149,8 @@ INSTANTIATE_TEST_SUITE_P(
                p.AValor = kMayo;
                p.ARCuota = {};
              },
-             kAna, {{1, kFebrero, 1000000, 100000, 0, 1100000, "10/02/26"}}},
+             kAna,
+             {{1, kFebrero, 1000000, 100000, 0, 1100000, "10/02/26"}}},
         // January was due before February: no update, and arrears from February's own date, 38 days at 0.1 %.
         Caso{"NoUpdateToAnEarlierValue",
              [](Escuela&, ParametrosDeAviso& p) {
@@ -149,7 +161,8 @@ INSTANTIATE_TEST_SUITE_P(
                p.AValor = kEnero;
                p.ARCuota = {};
              },
-             kAna, {{1, kFebrero, 1000000, 0, 38000, 1038000, "10/02/26"}}},
+             kAna,
+             {{1, kFebrero, 1000000, 0, 38000, 1038000, "10/02/26"}}},
         // Updated to April, whose due date is after the notice's: no arrears.
         Caso{"NoArrearsBeforeTheValuesDueDate",
              [](Escuela&, ParametrosDeAviso& p) {
@@ -159,7 +172,8 @@ INSTANTIATE_TEST_SUITE_P(
                p.IntDiario = 0.1;
                p.ARCuota = {};
              },
-             kAna, {{1, kFebrero, 1000000, 200000, 0, 1200000, "10/02/26"}}},
+             kAna,
+             {{1, kFebrero, 1000000, 200000, 0, 1200000, "10/02/26"}}},
         // Neither January nor June has amounts or due dates: pricing at June would wipe the debt.
         Caso{"NoUpdateToAValueWithoutDueDates",
              [](Escuela& e, ParametrosDeAviso& p) {
@@ -183,7 +197,8 @@ INSTANTIATE_TEST_SUITE_P(
                p.ARCuota = {};
                p.DRCuota = {{kAbril, kAbril}};
              },
-             kAna, {{1, kAbril, -400000, 0, 0, -400000, "10/04/26"}}},
+             kAna,
+             {{1, kAbril, -400000, 0, 0, -400000, "10/04/26"}}},
         // March lies in both ranges: it is announced, and not claimed again as owed.
         Caso{"AnnouncedFeeNotClaimedTwice",
              [](Escuela&, ParametrosDeAviso& p) {
@@ -205,7 +220,8 @@ INSTANTIATE_TEST_SUITE_P(
                Prome.Graba({.NFlia = 1, .Doc = kAna, .Cuota = kMarzo, .Fecha = 20260325});
                p.C_Posp = 'N';
              },
-             kAna, {}},
+             kAna,
+             {}},
         // 4000 + 5999.60 leave 0.40, nothing in whole pesos.
         Caso{"BalanceThatRoundsToNothing",
              [](Escuela& e, ParametrosDeAviso& p) {
@@ -214,7 +230,8 @@ INSTANTIATE_TEST_SUITE_P(
                p.Reclama = 'S';
                p.ARCuota = {};
              },
-             kBeto, {}}),
+             kBeto,
+             {}}),
     [](const testing::TestParamInfo<Caso>& caso) { return caso.param.nombre; });
 
 }  // namespace

@@ -10,7 +10,7 @@ DeudaActualizada ActualizaDeuda(const ReglaDeActualizacion& regla, const CuotaAd
                                 const std::function<std::optional<double>()>& cargoAlValor) {
   DeudaActualizada deuda;
   bool actualizada = false;
-  if (regla.actualiza && regla.aValor != cuota.cuota && 
+  if (regla.actualiza && regla.aValor != cuota.cuota &&
       (cuota.vencimientoDelValor > cuota.vencimiento ||
        (regla.conIgualVencimiento && cuota.vencimientoDelValor == cuota.vencimiento))) {
     if (const std::optional<double> cargo = cargoAlValor()) {

@@ -18,7 +18,7 @@ struct ReglaDeActualizacion {
   Fecha aFecha = 0;      // the date the debt is updated to
   // Arrears count from the first due date of `aValor` when the update applied, else from the fee's own.
   bool moraDesdeElValor = false;
-  std::optional<int> decimales;  // of the arrears interest
+  std::optional<int> decimales;      // of the arrears interest
   bool conIgualVencimiento = false;  // the update applies also towards a fee due the same day
   bool sinDiasNegativos = false;     // a debt not yet due at `aFecha` earns no interest, even a credit
 };
@@ -36,7 +36,8 @@ struct CuotaAdeudada {
 };
 
 // `cargoAlValor` prices the fee at the value of `aValor`, at the part still owed; nothing when the student cannot be
-// priced, and then there is no update. The update applies only towards a fee due later (or the same day, if so asked). Arrears need both dates.
+// priced, and then there is no update. The update applies only towards a fee due later (or the same day, if so asked).
+// Arrears need both dates.
 DeudaActualizada ActualizaDeuda(const ReglaDeActualizacion& regla, const CuotaAdeudada& cuota,
                                 const std::function<std::optional<double>()>& cargoAlValor);
 

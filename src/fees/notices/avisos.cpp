@@ -8,8 +8,8 @@
 #include "platform/archivos.h"
 #include "tables/students/alumnos.h"
 #include "tables/students/promesas.h"
-#include "util/globales.h"
 #include "util/config.h"
+#include "util/globales.h"
 #include "util/numeros.h"
 
 namespace tizaro {
@@ -18,13 +18,13 @@ namespace {
 ItemDeAviso ItemDe(const TAlumno& alumno, int codigo, Cuota cuota, const SaldoDeCuota& saldo) {
   const TCLInfoRec& info = alumno.Info();
   return ItemDeAviso{.Codigo = codigo,
-                  .Niv = info.Nivel,
-                  .Leg = info.Legajo,
-                  .Grd = info.Grado,
-                  .Doc = alumno.Doc,
-                  .Nombre = alumno.Nombre,
-                  .Cuota = cuota,
-                  .Importe = FRd(saldo.Saldo, RConfig.Decimales)};
+                     .Niv = info.Nivel,
+                     .Leg = info.Legajo,
+                     .Grd = info.Grado,
+                     .Doc = alumno.Doc,
+                     .Nombre = alumno.Nombre,
+                     .Cuota = cuota,
+                     .Importe = FRd(saldo.Saldo, RConfig.Decimales)};
 }
 
 // Whether the fee can be priced for the student: he had a level in its year, and it has a first due date.
@@ -46,7 +46,7 @@ ItemDeAviso Normal(Tarifario& tarifario, const TAlumno& alumno, Cuota cuota, con
 }
 
 ItemDeAviso Adeudada(Tarifario& tarifario, const TAlumno& alumno, Cuota cuota, const SaldoDeCuota& saldo,
-                  const ParametrosDeAviso& parametros, Fecha vencimiento) {
+                     const ParametrosDeAviso& parametros, Fecha vencimiento) {
   ItemDeAviso item = ItemDe(alumno, ciAdeudada, cuota, saldo);
   const Fecha propio = tarifario.Vencimientos(cuota)[1].Fecha;
   const Fecha delValor = tarifario.Vencimientos(parametros.AValor)[1].Fecha;
@@ -83,7 +83,7 @@ ItemDeAviso Pospuesta(const TAlumno& alumno, Cuota cuota, const SaldoDeCuota& sa
 }  // namespace
 
 std::vector<ItemDeAviso> ItemsDeAlumno(Tarifario& tarifario, const TAlumno& alumno, const ParametrosDeAviso& parametros,
-                                    Fecha vencimiento, Fecha hoy) {
+                                       Fecha vencimiento, Fecha hoy) {
   std::vector<ItemDeAviso> items;
   if (alumno.Info().Nivel == 0 && alumno.FEgreso == 0) return items;
   const auto recorre = [&](const std::vector<Cuota>& cuotas, auto&& agrega) {
@@ -108,8 +108,8 @@ std::vector<ItemDeAviso> ItemsDeAlumno(Tarifario& tarifario, const TAlumno& alum
   return items;
 }
 
-bool RecorreAvisos(const ParametrosDeAviso& parametros, Fecha vencimiento, Fecha hoy, const std::function<bool()>& sigue,
-                   const std::function<void(AvisoDeFamilia&)>& imprime) {
+bool RecorreAvisos(const ParametrosDeAviso& parametros, Fecha vencimiento, Fecha hoy,
+                   const std::function<bool()>& sigue, const std::function<void(AvisoDeFamilia&)>& imprime) {
   Tarifario tarifario;
   std::optional<AvisoDeFamilia> aviso;
   const auto cierra = [&] {

@@ -28,7 +28,7 @@ struct ParametrosDeAviso {
   Cuota AValor;
   char Recargo = 'N';  // arrears interest on owed fees
   double IntDiario = 0;
-  char Manda = 'A';         // to the students or to the family
+  char Manda = 'A';        // to the students or to the family
   std::string ARCuotaStr;  // the announced fees as typed
 };
 
@@ -53,7 +53,7 @@ struct ItemDeAviso {
 // Every entry a student adds to the family's notice, in the order collected. `vencimiento` is the notice's due date,
 // which arrears run to. A fee to announce is not also claimed as owed.
 std::vector<ItemDeAviso> ItemsDeAlumno(Tarifario& tarifario, const TAlumno& alumno, const ParametrosDeAviso& parametros,
-                                    Fecha vencimiento, Fecha hoy);
+                                       Fecha vencimiento, Fecha hoy);
 
 // One family's notice as it is collected.
 struct AvisoDeFamilia {
@@ -65,8 +65,8 @@ struct AvisoDeFamilia {
 
 // Walks the students of the families in range, in family order, and hands each family that has entries to `imprime`.
 // `sigue` is asked at each student; false ends the walk, and the answer is then false.
-bool RecorreAvisos(const ParametrosDeAviso& parametros, Fecha vencimiento, Fecha hoy, const std::function<bool()>& sigue,
-                   const std::function<void(AvisoDeFamilia&)>& imprime);
+bool RecorreAvisos(const ParametrosDeAviso& parametros, Fecha vencimiento, Fecha hoy,
+                   const std::function<bool()>& sigue, const std::function<void(AvisoDeFamilia&)>& imprime);
 
 // The notes that the office writes in "Avisos.txt" for the foot of the notices.
 std::vector<std::string> LeeNotas();

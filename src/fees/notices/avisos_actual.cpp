@@ -48,8 +48,9 @@ void Avisos_Actual() {
                   .vencimiento = p.ARCuota.empty() ? 0 : LeeVcto(p.ARCuota.front().MinC)[1].Fecha,
                   .hoy = GetFecha(),
                   .notas = LeeNotas()};
-  if (RecorreAvisos(p, corrida.vencimiento, corrida.hoy, [] { return !ImpreParada(); },
-                    [&](AvisoDeFamilia& aviso) { Imprime(aviso, corrida); }))
+  if (RecorreAvisos(
+          p, corrida.vencimiento, corrida.hoy, [] { return !ImpreParada(); },
+          [&](AvisoDeFamilia& aviso) { Imprime(aviso, corrida); }))
     ImprimeErrores(corrida);
 }
 

@@ -160,8 +160,9 @@ void AvisoEnBlanco::Encabeza(int codigo) {
     default:
       Println(CondOn + "CUOTAS CON PEDIDO DE POSPOSICION");
       Rayita('-');
-      Println("Niv/Leg. Apellido y Nombre              Cuota F.Pospta.                          "
-              "            Importe Original                          ");
+      Println(
+          "Niv/Leg. Apellido y Nombre              Cuota F.Pospta.                          "
+          "            Importe Original                          ");
       break;
   }
   Rayita('-');
@@ -190,7 +191,8 @@ void AvisoEnBlanco::PiePagina() {
 
 void AvisoEnBlanco::Imprime() {
   const std::vector<ItemDeAviso>& items = aviso_.items;
-  hayDtoPgoTerm_ = std::ranges::any_of(items, [](const ItemDeAviso& i) { return i.Codigo == ciNormal && !EsCero(i.RecxMora); });
+  hayDtoPgoTerm_ =
+      std::ranges::any_of(items, [](const ItemDeAviso& i) { return i.Codigo == ciNormal && !EsCero(i.RecxMora); });
   const std::string granTotal = " " + ExpLine + Spc(35) + "T O T A L   . . $ ";
   Encab();
   for (const ItemDeAviso& item : items) {
@@ -227,8 +229,9 @@ void AvisoEnBlanco::Imprime() {
   if (codAnt_ != ciPospuesta)
     Print(granTotal + Importe(tGral_, kAnchoDeTotal) + ExpOff);
   else
-    Print(CondOff + EliteOn + "El Importe de las cuotas con pedido de posposición será actualizado al momento del pago."_cp +
-          PicaOn + CondOn);
+    Print(CondOff + EliteOn +
+          "El Importe de las cuotas con pedido de posposición será actualizado al momento del pago."_cp + PicaOn +
+          CondOn);
   PiePagina();
 }
 
@@ -313,8 +316,9 @@ void AvisoPreimpreso::Encabeza(int codigo, bool abrePagina) {
   } else if (codigo == ciPospuesta) {
     Println(CondOn + "CUOTAS POSPUESTAS");
     Rayita('-');
-    Println("Niv/Leg. Apellido y Nombre              Cuota F.Pospta.      Importe             "
-            "                 Tot.Cuota  Tot.x Alumno  Tot. x Flia.");
+    Println(
+        "Niv/Leg. Apellido y Nombre              Cuota F.Pospta.      Importe             "
+        "                 Tot.Cuota  Tot.x Alumno  Tot. x Flia.");
     Rayita('-');
   }
   txAlumno_ = 0;
@@ -420,8 +424,9 @@ void AvisoPreimpreso::Imprime() {
   const std::span<const ItemDeAviso> items = aviso_.items;
   const int paginas = (static_cast<int>(items.size()) + kLineas - 1) / kLineas;
   for (int pagina = 1; pagina <= paginas; ++pagina)
-    ImprimePagina(items.subspan((pagina - 1) * kLineas, std::min<size_t>(kLineas, items.size() - (pagina - 1) * kLineas)),
-                  pagina, paginas);
+    ImprimePagina(
+        items.subspan((pagina - 1) * kLineas, std::min<size_t>(kLineas, items.size() - (pagina - 1) * kLineas)), pagina,
+        paginas);
 }
 
 }  // namespace
