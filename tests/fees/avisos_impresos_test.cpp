@@ -135,6 +135,21 @@ TEST_F(AvisosImpresos, AStudentWhoLeftIsMarkedFromHisLeavingDate) {
   }
 }
 
+// Two who left without level or number are still two students, each with his own total.
+TEST_F(AvisosImpresos, StudentsWithoutLevelOrNumberAreToldApart) {
+  for (const DocTipo alumno : {kAna, kBeto})
+    escuela.Cambia(alumno, [](TAlumno& a) {
+      a.Info() = {};
+      a.FEgreso = 20260301;
+    });
+  Imprime(1);
+  const std::vector<std::string> lineas = puesto.LineasImpresas();
+  EXPECT_THAT(lineas,
+              testing::Contains(Junta({"  0    0 ", Izq("ALVAREZ ANA", 31), " 3/26 20/03/26 ", Monto("10.000,00"),
+                                       Blancos(26), Monto("10.000,00"), Monto("10.000,00", 14)})));
+  EXPECT_THAT(lineas, testing::Contains(testing::StartsWith(Junta({"  0    0 ", Izq("ALVAREZ BETO", 31), " 3/26"}))));
+}
+
 // Ana and Beto are announced seven fees of 1000 each: 14 entries, so two forms; each totals only its own entries.
 TEST_F(AvisosImpresos, PrePrintedFormsOfThirteenEntries) {
   for (const DocTipo alumno : {kAna, kBeto})
