@@ -51,13 +51,6 @@ INSTANTIATE_TEST_SUITE_P(
              11000,
              1000,
              0},
-        // A credit of 10000 nine days before it is due: -9 days would make a positive 90.
-        Caso{"NoArrearsOnACreditNotYetDue",
-             Regla({.recargo = true, .intDiario = 0.1, .aFecha = 20260301, .sinDiasNegativos = true}),
-             {.cuota = kMarzo, .saldo = -10000, .vencimiento = 20260310},
-             std::nullopt,
-             0,
-             0},
         Caso{"NotForAStudentWithoutPrices", Regla({.actualiza = true}), kDeMarzo, std::nullopt, 0, 0},
         // 30 days at 0.1 % a day on the updated 11000.
         Caso{"ArrearsOnTheUpdatedDebt",

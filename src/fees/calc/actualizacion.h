@@ -20,7 +20,6 @@ struct ReglaDeActualizacion {
   bool moraDesdeElValor = false;
   std::optional<int> decimales;      // of the arrears interest
   bool conIgualVencimiento = false;  // the update applies also towards a fee due the same day
-  bool sinDiasNegativos = false;     // a debt not yet due at `aFecha` earns no interest, even a credit
 };
 
 struct DeudaActualizada {

@@ -58,8 +58,7 @@ ItemDeAviso Adeudada(Tarifario& tarifario, const TAlumno& alumno, Cuota cuota, c
                                    .aFecha = vencimiento,
                                    .moraDesdeElValor = true,
                                    .decimales = RConfig.Decimales,
-                                   .conIgualVencimiento = true,
-                                   .sinDiasNegativos = true};
+                                   .conIgualVencimiento = true};
   const CuotaAdeudada adeudada{
       .cuota = cuota, .saldo = saldo.Saldo, .vencimiento = propio, .vencimientoDelValor = delValor};
   const auto cargo = [&]() -> std::optional<double> {
