@@ -59,6 +59,7 @@
 #include "fees/reports/estadistica_de_cobranza.h"
 #include "fees/reports/estadistica_de_deuda.h"
 #include "fees/reports/informe_de_becas.h"
+#include "fees/reports/informe_de_liquidacion.h"
 #include "fees/reports/libro_de_aranceles.h"
 #include "fees/reports/lista_de_saldos.h"
 #include "fees/reports/reclamo_de_cuotas.h"
@@ -168,6 +169,8 @@ constexpr Comando kComandos[] = {
     {1742, AutoBeca},
     {1743, Registro_Alumnos},
     {1751, St_Cobros},
+    {1752, St_Debito_x_Flia},
+    {1753, St_Debito_x_Niv},
     {1754, St_Deuda},
     {18, Set_CLectivo},
     {211, AbmAsistencias},
