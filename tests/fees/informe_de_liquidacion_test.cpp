@@ -117,6 +117,26 @@ TEST_F(InformeDeLiquidacion, ByLevelInStudentNumberOrder) {
                   Izq("T O T A L E S", 46) + Montos("600,00", "30,00", "570,00"), "\f"));
 }
 
+// A sheet holds 61 lines under its heading; Beto and 61 more of level 1 fill one and begin another.
+TEST_F(InformeDeLiquidacion, ASheetHoldsSixtyOneStudents) {
+  for (int numero = 1; numero <= 61; ++numero) {
+    const DocTipo documento{kDocDni, 30'000'000 + numero};
+    escuela.Inscribe(documento, "NUEVO " + std::to_string(numero), 10 + numero, 101, 100 + numero);
+    escuela.Cambia(documento, [](TAlumno& alumno) { alumno.Info().Codigo[3] = "P"; });
+    escuela.Debita(documento, Cuota(3, 2026), 1, 20260301);
+  }
+  const std::vector<std::string> lineas = Imprime(1753, "1\r3/26");
+  ASSERT_EQ(lineas.size(), 6U + 61 + 6 + 1 + 3) << testing::PrintToString(lineas);
+  EXPECT_EQ(lineas[6], " " + Der("1", 4) + " " + Alumno(1, 7, "ALVAREZ BETO") + Montos("55,00", "", "55,00"));
+  EXPECT_EQ(lineas[66], " " + Der("70", 4) + " " + Alumno(1, 160, "NUEVO 60") + Montos("50,00", "", "50,00"));
+  EXPECT_EQ(lineas[67], "\f\x1bP\x12\x1bMINFORME DE LIQUIDACION --  " + Izq("COLEGIO DE PRUEBA", 32) +
+                            "--  16/03/26  --  Hoja Nro.:  2");
+  EXPECT_EQ(lineas[71], kColumnas);
+  EXPECT_EQ(lineas[73], " " + Der("71", 4) + " " + Alumno(1, 161, "NUEVO 61") + Montos("50,00", "", "50,00"));
+  // 55 + 61 x 50.
+  EXPECT_EQ(lineas[75], Izq("T O T A L E S", 46) + Montos("3.105,00", "0,00", "3.105,00"));
+}
+
 TEST_F(InformeDeLiquidacion, EscapePrintsNothing) {
   for (const int comando : {1752, 1753}) {
     Puesto puesto(escuela);
