@@ -8,7 +8,9 @@ namespace tizaro {
 namespace {
 
 using testing::ElementsAre;
+using testing::HasSubstr;
 using testing::IsEmpty;
+using testing::Not;
 
 const std::string kRayaFlia(136, '-');
 const std::string kRayaNivel(96, '-');
@@ -135,6 +137,18 @@ TEST_F(InformeDeLiquidacion, ASheetHoldsSixtyOneStudents) {
   EXPECT_EQ(lineas[73], " " + Der("71", 4) + " " + Alumno(1, 161, "NUEVO 61") + Montos("50,00", "", "50,00"));
   // 55 + 61 x 50.
   EXPECT_EQ(lineas[75], Izq("T O T A L E S", 46) + Montos("3.105,00", "0,00", "3.105,00"));
+}
+
+// A family is accepted only with a student, whose name shows beside it.
+TEST_F(InformeDeLiquidacion, AFamilyWithoutStudentsIsRefused) {
+  Puesto puesto(escuela);
+  puesto.Menu(1752).Escribe("5\r");
+  EXPECT_THAT(puesto.Pantalla(), Not(HasSubstr("ALVAREZ")));
+  puesto.Tecla(CSave);
+  EXPECT_THAT(puesto.Pantalla(), Not(HasSubstr("Imprimir en")));
+  Puesto otro(escuela);
+  otro.Menu(1752).Escribe("1\r");
+  EXPECT_THAT(otro.Pantalla(), HasSubstr(":    1 ALVAREZ ANA"));
 }
 
 TEST_F(InformeDeLiquidacion, EscapePrintsNothing) {
