@@ -90,7 +90,7 @@ std::string Montos(const Liquidado& liquidado) {
   return Importe(liquidado.debito) + Importe(liquidado.descuento) + Importe(liquidado.debito - liquidado.descuento);
 }
 
-void Cierra(int ancho, int relleno, const Sumas& general) {
+void Totales(int ancho, int relleno, const Sumas& general) {
   Raya(ancho);
   Println(UsingS("T O T A L E S", relleno) + Total(general.debito) + Total(general.descuento) +
           Total(general.debito - general.descuento));
@@ -125,7 +125,7 @@ class PorFamilia {
 
   void Cierra() {
     listado_.Sigue(Subtotal(Total));
-    tizaro::Cierra(kAnchoPorFamilia, 91, general_);
+    Totales(kAnchoPorFamilia, 91, general_);
   }
 
  private:
@@ -167,7 +167,7 @@ class PorNivel {
     general_.Suma(liquidado);
   }
 
-  void Cierra() const { tizaro::Cierra(kAnchoPorNivel, 46, general_); }
+  void Cierra() const { Totales(kAnchoPorNivel, 46, general_); }
 
  private:
   void Encabeza(int hoja) {
