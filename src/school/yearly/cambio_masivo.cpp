@@ -23,18 +23,21 @@ bool CambioMasivo::Cambia(const TAlumno& leido, const std::function<void(TAlumno
 }
 
 void CorreCambio(const std::function<bool(CambioMasivo&)>& cambio) {
-  CambioMasivo corrida;
+  std::string ocupante;
   {
+    // The run's locks go with it, before any box waits for a key.
+    CambioMasivo corrida;
     Transaccion transaccion(*Db);
     if (cambio(corrida)) {
       transaccion.Commit();
       return;
     }
+    ocupante = corrida.Ocupante();
   }
-  if (corrida.Ocupante().empty()) {
+  if (ocupante.empty()) {
     AvisaQueNoSeGrabo();
   } else {
-    ShowLock(corrida.Ocupante());
+    ShowLock(ocupante);
   }
 }
 
