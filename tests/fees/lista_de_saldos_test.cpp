@@ -45,7 +45,7 @@ class ListaDeSaldos : public testing::Test {
     Puesto puesto(escuela);
     puesto.Menu(1718).Escribe(teclas).Tecla(CSave).Escribe("1");
     const std::vector<std::string> lineas = puesto.LineasImpresas();
-    return lineas.size() < 8 ? lineas : std::vector<std::string>(lineas.begin() + 8, lineas.end());
+    return lineas.size() < 7 ? lineas : std::vector<std::string>(lineas.begin() + 7, lineas.end());
   }
 
   Escuela escuela;
@@ -55,15 +55,17 @@ TEST_F(ListaDeSaldos, DebtorsStillAttendingUpToToday) {
   Puesto puesto(escuela);
   puesto.Menu(1718).Tecla(CSave).Escribe("1");
   const std::vector<std::string> lineas = puesto.LineasImpresas();
-  ASSERT_GE(lineas.size(), 8U);
-  EXPECT_EQ(lineas[0], std::string("\x12\x1bMLISTADO DE SALDOS DEUDORES -- ")
-                           .append(Izq("COLEGIO DE PRUEBA", 30))
-                           .append("16/03/26 -- Hoja Nro.: 1"));
-  EXPECT_EQ(lineas[1], "\x1bP" + kRaya);
-  EXPECT_EQ(lineas[2], "Movimientos de Cta. Cte. tomados a partir del   /  /  . Saldos calculados al 16/03/26.");
-  EXPECT_EQ(lineas[4], " Nivel Legajo  Apellido y Nombre                   Saldo");
-  EXPECT_EQ(lineas[7], Total("T R A N S P O R T E", "0,00"));
-  const std::vector<std::string> filas(lineas.begin() + 8, lineas.end());
+  ASSERT_GE(lineas.size(), 7U);
+  // One rule between the column names and the carried total.
+  EXPECT_THAT(std::vector<std::string>(lineas.begin(), lineas.begin() + 7),
+              ElementsAre(std::string("\x12\x1bMLISTADO DE SALDOS DEUDORES -- ")
+                              .append(Izq("COLEGIO DE PRUEBA", 30))
+                              .append("16/03/26 -- Hoja Nro.: 1"),
+                          "\x1bP" + kRaya,
+                          "Movimientos de Cta. Cte. tomados a partir del   /  /  . Saldos calculados al 16/03/26.",
+                          kRaya, " Nivel Legajo  Apellido y Nombre                   Saldo", kRaya,
+                          Total("T R A N S P O R T E", "0,00")));
+  const std::vector<std::string> filas(lineas.begin() + 7, lineas.end());
   EXPECT_THAT(filas, ElementsAre(Linea(2, 15, "ALVAREZ ANA", "600,00"), Linea(3, 3, "CASTRO CARLA", "300,00"), kRaya,
                                  Total(" SALDO TOTAL AL 16/03/26 ...", "900,00"), "\f"));
 }

@@ -68,9 +68,12 @@ class ListaDeSaldos {
   void Encabezamiento(int hoja) const {
     Println(CondOff + EliteOn + LineaDeTitulo("LISTADO DE SALDOS DEUDORES -- %-30s%s -- Hoja Nro.: %d", hoja));
     Print(PicaOn);
-    EntreRayas(kAncho, {"Movimientos de Cta. Cte. tomados a partir del " + MFecha(parametros_.FInicial) +
-                            ". Saldos calculados al " + MFecha(parametros_.FFinal) + ".",
-                        " Nivel Legajo  Apellido y Nombre                   Saldo"});
+    Raya(kAncho);
+    Println("Movimientos de Cta. Cte. tomados a partir del " + MFecha(parametros_.FInicial) +
+            ". Saldos calculados al " + MFecha(parametros_.FFinal) + ".");
+    Raya(kAncho);
+    Println(" Nivel Legajo  Apellido y Nombre                   Saldo");
+    // The carried total stands under the column names, with its own rule.
     Totales("T R A N S P O R T E");
   }
 
