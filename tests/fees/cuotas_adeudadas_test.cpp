@@ -148,6 +148,20 @@ TEST_F(CuotasAdeudadas, NothingOwedPrintsNoHeadingButTheTotals) {
                           Total("0,00"), "\f"));
 }
 
+// Abandoned at the second student: Ana's lines stay, and no totals follow them.
+TEST_F(CuotasAdeudadas, AnAbandonedReportEndsWithoutTotals) {
+  Puesto puesto(escuela);
+  puesto.Menu(1715).Escribe("1\r2").Tecla(CSave).Interrumpe(CParada, 1).Escribe("1");
+  EXPECT_THAT(puesto.Pantalla(), testing::HasSubstr("Impresora Parada"));
+  puesto.Tecla(CSave);
+  EXPECT_TRUE(puesto.EnElMenu());
+  const std::vector<std::string> lineas = puesto.LineasImpresas();
+  ASSERT_GE(lineas.size(), 6U);
+  EXPECT_EQ(lineas[4], Familia(1, "ALVAREZ"));
+  EXPECT_THAT(lineas, testing::Not(testing::Contains(testing::StartsWith("D E U D A"))));
+  EXPECT_THAT(lineas, testing::Not(testing::Contains(testing::HasSubstr("BETO"))));
+}
+
 TEST_F(CuotasAdeudadas, EscapePrintsNothing) {
   Puesto puesto(escuela);
   puesto.Menu(1715).Tecla(CEsc);

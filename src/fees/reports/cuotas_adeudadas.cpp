@@ -343,8 +343,9 @@ void Lista_Actual() {
   if (!impresion) return;
 
   CuotasAdeudadas informe(parametros);
+  // An abandoned report prints nothing more, not even its totals.
   for (const TAlumno& alumno : Alumno.DeFamilias(parametros.DFlia, parametros.HFlia, {.modo = Al_Parcial})) {
-    if (Parada()) break;
+    if (ImpreParada()) return;
     informe.Alumno(alumno);
   }
   informe.Cierra();
