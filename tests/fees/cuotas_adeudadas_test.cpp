@@ -164,7 +164,11 @@ TEST_F(CuotasAdeudadas, AnAbandonedReportEndsWithoutTotals) {
 
 TEST_F(CuotasAdeudadas, EscapePrintsNothing) {
   Puesto puesto(escuela);
-  puesto.Menu(1715).Tecla(CEsc);
+  puesto.Menu(1715);
+  // The keys of the help line stand out from their descriptions.
+  EXPECT_EQ(puesto.AtributoEn({8, 21}), kBrillante);
+  EXPECT_EQ(puesto.AtributoEn({11, 21}), kNormal);
+  puesto.Tecla(CEsc);
   EXPECT_THAT(puesto.Trabajos(), IsEmpty());
 }
 

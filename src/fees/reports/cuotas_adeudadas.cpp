@@ -329,7 +329,7 @@ bool InParametros(Parametros& parametros) {
   form.Add<FReal>({35, 12}, "Interés Diario    : "_cp, parametros.IntDiario, 8, 5);
   form.Add<FChar>({2, 14}, " Lista alumnos que no concurren  (S/N): ", parametros.NoConcurren, "SN");
   form.Add<FChar>({2, 15}, " Lista detallado (Obs.y Ult.Pago)(S/N): ", parametros.Detallado, "SN");
-  WriteCStr({1, 18}, "   ~F2~:Comienza Listado    ~F7~:Selecciona Familias    ~ESC~:Sale", kNormal, kNormal);
+  WriteCStr({1, 18}, "   ~F2~:Comienza Listado    ~F7~:Selecciona Familias    ~ESC~:Sale");
   return PideConMarcas(form, parametros.Filtro);
 }
 
