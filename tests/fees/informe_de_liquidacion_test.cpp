@@ -151,6 +151,22 @@ TEST_F(InformeDeLiquidacion, AFamilyWithoutStudentsIsRefused) {
   EXPECT_THAT(otro.Pantalla(), HasSubstr(":    1 ALVAREZ ANA"));
 }
 
+// Abandoned at the second student: no totals, and the parameters come back for another run.
+TEST_F(InformeDeLiquidacion, AnAbandonedReportReturnsToTheParameters) {
+  for (const int comando : {1752, 1753}) {
+    Puesto puesto(escuela);
+    puesto.Menu(comando).Escribe(comando == 1752 ? "1\r3\r3/26" : "2\r3/26").Tecla(CSave);
+    puesto.Interrumpe(CParada, 1).Escribe("1");
+    EXPECT_THAT(puesto.Pantalla(), HasSubstr("Impresora Parada"));
+    puesto.Tecla(CSave);
+    EXPECT_FALSE(puesto.EnElMenu()) << comando;
+    EXPECT_THAT(puesto.Pantalla(), HasSubstr("F2:Comienza Listado"));
+    EXPECT_THAT(puesto.LineasImpresas(), Not(testing::Contains(testing::StartsWith("T O T A L E S"))));
+    puesto.Tecla(CEsc);
+    EXPECT_TRUE(puesto.EnElMenu());
+  }
+}
+
 TEST_F(InformeDeLiquidacion, EscapePrintsNothing) {
   for (const int comando : {1752, 1753}) {
     Puesto puesto(escuela);

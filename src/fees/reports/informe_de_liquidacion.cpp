@@ -215,11 +215,13 @@ void St_Debito_x_Flia() {
     if (!impresion) return;
     Liquidador liquidador(cuota);
     PorFamilia informe(cuota);
+    bool abandonado = false;
     for (const TAlumno& alumno : Alumno.DeFamilias(desde, hasta, {.modo = Al_Parcial, .ciclo = cuota.Ciclo()})) {
-      if (ImpreParada()) return;
+      if ((abandonado = ImpreParada())) break;
       if (const std::optional<Liquidado> liquidado = liquidador.Liquida(alumno)) informe.Linea(alumno, *liquidado);
     }
-    informe.Cierra();
+    // An abandoned report prints nothing more, and the parameters come back.
+    if (!abandonado) informe.Cierra();
   }
 }
 
@@ -238,13 +240,14 @@ void St_Debito_x_Niv() {
     if (!impresion) return;
     Liquidador liquidador(cuota);
     PorNivel informe(nivel, cuota);
+    bool abandonado = false;
     // The level walk of the fee's year; the program's own year stays as it is.
     for (const TAlumno& alumno :
          Alumno.DeLegajos(nivel, 1, INT32_MAX, {.modo = Al_Parcial | AL_CicloActual, .ciclo = cuota.Ciclo()})) {
-      if (ImpreParada()) return;
+      if ((abandonado = ImpreParada())) break;
       if (const std::optional<Liquidado> liquidado = liquidador.Liquida(alumno)) informe.Linea(alumno, *liquidado);
     }
-    informe.Cierra();
+    if (!abandonado) informe.Cierra();
   }
 }
 
