@@ -56,6 +56,7 @@
 #include "fees/reports/auditoria.h"
 #include "fees/reports/cuotas_adeudadas.h"
 #include "fees/reports/depuracion.h"
+#include "fees/reports/deudores.h"
 #include "fees/reports/estadistica_de_cobranza.h"
 #include "fees/reports/estadistica_de_deuda.h"
 #include "fees/reports/informe_de_becas.h"
@@ -151,8 +152,11 @@ constexpr Comando kComandos[] = {
     {163, [] { PagosAdelantados(TipodePago::PagoAd_SAR); }},
     {164, Deb_Auto_SAR},
     {1711, Resumen_Cuenta},
+    {1712, [] { ListaDeudores(TipoDeudores::LDeuda); }},
+    {1713, [] { ListaDeudores(TipoDeudores::RDeuda); }},
     {1714, ListaAvisos},
     {1715, Lista_Actual},
+    {1717, [] { ListaDeudores(TipoDeudores::LPago); }},
     {1718, Lista_Saldo},
     {1719, Lista_Pagos},
     {1721, AbmCaja},

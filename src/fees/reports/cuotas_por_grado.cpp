@@ -1,0 +1,53 @@
+#include "fees/reports/cuotas_por_grado.h"
+
+#include "school/grades/campos.h"
+#include "tables/students/grados.h"
+#include "ui/impresion/listado.h"
+
+namespace tizaro {
+namespace {
+
+constexpr int kUltimoGrado = 999;
+
+std::string NombreDeGrado(int codigo) {
+  std::optional<RGradoTipo> grado = Grado.Desde(codigo).Primero();
+  if (!grado) grado = Grado.Ultimo();
+  return grado ? grado->NroLetraTurno : "";
+}
+
+}  // namespace
+
+bool InParametros(ParametrosDeCuotas& parametros, const FormaDeCuotas& forma) {
+  Form form;
+  form.Add<TCuota>({2, 2}, " Desde Cuota Nro.   : ", parametros.DCuota);
+  form.Add<TCuota>({2, 3}, " Hasta Cuota Nro.   : ", parametros.HCuota);
+  form.Add<FWord>({2, 5}, " Desde Grado        : ", parametros.DGrado, 0, kUltimoGrado).Describe(FGrado);
+  form.Add<FWord>({2, 6}, " Hasta Grado        : ", parametros.HGrado, 0, kUltimoGrado).Describe(FGrado);
+  if (forma.conDeudores)
+    form.Add<TCheck>({2, 8}, " Incluye Deudores ... ", parametros.ListaDeudores, TCheck::kTrasElTitulo);
+  while (PideParametros(form, {.x = 13, .y = 11, .separacion = 20})) {
+    if (parametros.DCuota.Ciclo() == parametros.HCuota.Ciclo()) return true;
+    forma.avisaCiclos();
+  }
+  return false;
+}
+
+bool EnGrados(const TAlumno& alumno, const ParametrosDeCuotas& parametros) {
+  const TCLInfoRec& info = alumno.Info();
+  return info.Nivel != 0 && info.Grado >= parametros.DGrado && info.Grado <= parametros.HGrado;
+}
+
+std::vector<Cuota> CuotasPedidas(const ParametrosDeCuotas& parametros) {
+  std::vector<Cuota> cuotas;
+  for (int nro = parametros.DCuota.Nro(); nro <= parametros.HCuota.Nro(); ++nro)
+    cuotas.push_back(Cuota::DelCiclo(nro, parametros.DCuota.Ciclo()));
+  return cuotas;
+}
+
+std::string DHGradoStr(int desde, int hasta) {
+  if (desde == 0 && hasta == kUltimoGrado) return "Listado General";
+  if (desde == hasta) return "Grado : " + NombreDeGrado(desde);
+  return "Desde Grado : " + NombreDeGrado(desde) + " hasta : " + NombreDeGrado(hasta);
+}
+
+}  // namespace tizaro

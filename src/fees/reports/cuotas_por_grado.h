@@ -1,0 +1,40 @@
+// What the reports that judge each fee of each student ask for: a run of fees of one school year and a range of grades.
+#pragma once
+
+#include <functional>
+#include <string>
+#include <vector>
+
+#include "tables/students/alumno.h"
+#include "util/cuota.h"
+
+namespace tizaro {
+
+struct ParametrosDeCuotas {
+  Cuota DCuota = Cuota::DelCiclo(0, Ciclo_Actual);
+  Cuota HCuota = Cuota::DelCiclo(11, Ciclo_Actual);
+  int DGrado = 0;
+  int HGrado = 999;
+  bool ListaDeudores = false;  // the rating includes students who owe
+};
+
+struct FormaDeCuotas {
+  bool conDeudores = false;  // offers ListaDeudores
+  // Why two fees of different school years are refused.
+  std::function<void()> avisaCiclos;
+};
+
+// The form on the open window: true for F2 with both fees of one school year, false for ESC.
+bool InParametros(ParametrosDeCuotas& parametros, const FormaDeCuotas& forma);
+
+// A student who has a level this school year, in a grade of the range.
+bool EnGrados(const TAlumno& alumno, const ParametrosDeCuotas& parametros);
+
+// The fees by number from the first to the last, in the first one's year.
+std::vector<Cuota> CuotasPedidas(const ParametrosDeCuotas& parametros);
+
+// The heading's name for the grades: every grade, one, or from one to another. A code without a grade stands for the
+// next grade that exists; the last one when there is none.
+std::string DHGradoStr(int desde, int hasta);
+
+}  // namespace tizaro
