@@ -54,6 +54,7 @@
 #include "fees/documents/pago_de_documentos.h"
 #include "fees/notices/avisos_actual.h"
 #include "fees/reports/auditoria.h"
+#include "fees/reports/calificacion_de_pagos.h"
 #include "fees/reports/cuotas_adeudadas.h"
 #include "fees/reports/depuracion.h"
 #include "fees/reports/deudores.h"
@@ -176,6 +177,7 @@ constexpr Comando kComandos[] = {
     {1752, St_Debito_x_Flia},
     {1753, St_Debito_x_Niv},
     {1754, St_Deuda},
+    {1755, CalificaPagos},
     {18, Set_CLectivo},
     {211, AbmAsistencias},
     {212, Diario_Asistencias},
