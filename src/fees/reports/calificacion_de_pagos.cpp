@@ -21,7 +21,6 @@ constexpr int kPuntajeAlVencimiento = 9;
 constexpr double kPuntajeSinCargo = 10;
 
 constexpr int kAncho = 136;
-constexpr int kAnchoDeNombre = 31;
 constexpr int kAnchoDeCelda = 6;
 constexpr int kUltimaCuotaDelEncabezado = 11;
 const std::string kSinCelda = Spc(kAnchoDeCelda);
@@ -63,12 +62,9 @@ class Calificacion {
   void Alumno(const TAlumno& alumno) {
     const Renglon renglon = Califica(LeeCtaCte(alumno, parametros_.DCuota, parametros_.HCuota));
     if (!renglon.conCuotas || (renglon.debe && !parametros_.ListaDeudores)) return;
-    const TCLInfoRec& info = alumno.Info();
-    std::string linea = alumno.NFlia != familiaAnterior_ ? StrL(alumno.NFlia, 4) : Spc(4);
-    familiaAnterior_ = alumno.NFlia;
-    linea += StrL(info.Nivel, 3) + StrL(info.Legajo, 5) + " " + alumno.Nombre;
-    // Each fee keeps its place under its number in the heading, and the averages stand in one column.
-    linea += Spc(kAnchoDeNombre + kAnchoDeCelda * parametros_.DCuota.Nro() - Largo(alumno.Nombre)) + renglon.celdas;
+    std::string linea = comienzo_(alumno, kColumnaDeCuotaCero + kAnchoDeCelda * parametros_.DCuota.Nro());
+    // The averages stand in one column, after that of fee 11.
+    linea += renglon.celdas;
     linea += Spc(kAnchoDeCelda * (kUltimaCuotaDelEncabezado - parametros_.HCuota.Nro()));
     listado_.Linea(linea + Using(renglon.promedio, 7, 2));
   }
@@ -107,7 +103,7 @@ class Calificacion {
   std::map<Cuota, std::optional<Cortes>> cortes_;
   Listado listado_;
   Fecha hoy_ = GetFecha();
-  int familiaAnterior_ = -1;
+  ComienzoDeRenglon comienzo_;
 };
 
 }  // namespace

@@ -44,6 +44,14 @@ std::vector<Cuota> CuotasPedidas(const ParametrosDeCuotas& parametros) {
   return cuotas;
 }
 
+std::string ComienzoDeRenglon::operator()(const TAlumno& alumno, int ancho) {
+  const TCLInfoRec& info = alumno.Info();
+  std::string comienzo = alumno.NFlia != familia_ ? StrL(alumno.NFlia, 4) : Spc(4);
+  familia_ = alumno.NFlia;
+  comienzo += StrL(info.Nivel, 3) + StrL(info.Legajo, 5) + " " + alumno.Nombre;
+  return comienzo + Spc(ancho - Largo(comienzo));
+}
+
 std::string DHGradoStr(int desde, int hasta) {
   if (desde == 0 && hasta == kUltimoGrado) return "Listado General";
   if (desde == hasta) return "Grado : " + NombreDeGrado(desde);

@@ -33,6 +33,19 @@ bool EnGrados(const TAlumno& alumno, const ParametrosDeCuotas& parametros);
 // The fees by number from the first to the last, in the first one's year.
 std::vector<Cuota> CuotasPedidas(const ParametrosDeCuotas& parametros);
 
+// The beginning of each student's line of a grid: the family's number on the family's first line only, then level,
+// student number and name, with blanks up to `ancho` columns so that what follows stands under its heading.
+// The grids' cells begin in this column with that of fee 0.
+inline constexpr int kColumnaDeCuotaCero = 44;
+
+class ComienzoDeRenglon {
+ public:
+  std::string operator()(const TAlumno& alumno, int ancho);
+
+ private:
+  int familia_ = -1;
+};
+
 // The heading's name for the grades: every grade, one, or from one to another. A code without a grade stands for the
 // next grade that exists; the last one when there is none.
 std::string DHGradoStr(int desde, int hasta);

@@ -14,10 +14,8 @@ namespace tizaro {
 namespace {
 
 constexpr int kAncho = 80;
-constexpr int kAnchoDeNombre = 31;
 constexpr int kAnchoDeMarca = 3;
 constexpr int kAnchoDeDescripcion = 20;
-constexpr int kSinFamilia = 65535;
 
 // By TipoPago: the grid of those who owe, and that of those who paid.
 constexpr std::array<const char*, 6> kMarcasDeDeuda = {" D ", " p ", " . ", "   ", " X ", " V "};
@@ -96,13 +94,7 @@ class Deudores {
 
  private:
   void Linea(const TAlumno& alumno, const std::string& marcas) {
-    const TCLInfoRec& info = alumno.Info();
-    std::string linea = alumno.NFlia != familiaAnterior_ ? StrL(alumno.NFlia, 4) : Spc(4);
-    familiaAnterior_ = alumno.NFlia;
-    linea += StrL(info.Nivel, 3) + StrL(info.Legajo, 5) + " " + alumno.Nombre;
-    // Each mark stands under its fee's number in the heading.
-    linea += Spc(kAnchoDeNombre + kAnchoDeMarca * parametros_.DCuota.Nro() - Largo(alumno.Nombre));
-    listado_.Sigue(linea + marcas);
+    listado_.Sigue(comienzo_(alumno, kColumnaDeCuotaCero + kAnchoDeMarca * parametros_.DCuota.Nro()) + marcas);
   }
 
   void Encabezamiento(int hoja) const {
@@ -170,7 +162,7 @@ class Deudores {
   Fecha hoy_ = GetFecha();
   Suma suma_;
   int inscriptos_ = 0;  // those who have not left
-  int familiaAnterior_ = kSinFamilia;
+  ComienzoDeRenglon comienzo_;
 };
 
 const char* Titulo(TipoDeudores tipo) {
