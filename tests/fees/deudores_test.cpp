@@ -218,6 +218,18 @@ TEST_F(GrillaDeDeudores, TheSummaryAloneOfOneGrade) {
   EXPECT_THAT(Impreso(1713, "1/26\r3/26\r201\r201\r"), ElementsAreArray(esperadas));
 }
 
+TEST_F(GrillaDeDeudores, FeesAfterTheFourteenthAreCounted) {
+  escuela.Debita(kDario, Cuota(15, 2026), 500);
+  escuela.Debita(kDario, Cuota(29, 2026), 500);
+  escuela.Paga(kDario, Cuota(29, 2026), 500);
+  std::vector<std::string> esperadas = Morosos("");
+  esperadas.push_back(Resumen(15, "    1" + Cuenta(0, "0,00") + Cuenta(0, "0,00") + Cuenta(1, "100,00")));
+  for (int cuota = 16; cuota < 29; ++cuota) esperadas.push_back(Resumen(cuota));
+  esperadas.push_back(Resumen(29, "    1" + Cuenta(1, "100,00") + Cuenta(0, "0,00") + Cuenta(0, "0,00")));
+  Agrega(esperadas, Observaciones());
+  EXPECT_THAT(Impreso(1713, "15/26\r29/26\r"), ElementsAreArray(esperadas));
+}
+
 TEST_F(GrillaDeDeudores, AGridOfOneGradeOpensItsSheetEvenWithoutDebtors) {
   // Grade 101 holds only Beto, who owes nothing.
   std::vector<std::string> esperadas = Heading("Grado : 101 A");
