@@ -15,10 +15,12 @@ namespace tizaro {
 namespace {
 
 constexpr std::array<int, 10> kDias = {120, 90, 60, 30, 20, 10, 5, 1, 0, -10};
-// Paid before the last cut, on time, and on the due date: no interpolation.
+// A payment before the due date, or on it, scores a whole number; a later one loses points day by day.
 constexpr int kPuntajeMaximo = 11;
 constexpr int kPuntajeAlVencimiento = 9;
 constexpr double kPuntajeSinCargo = 10;
+// A higher score shows as "10+", so that every cell keeps to its six columns.
+constexpr double kMayorEscrito = 10;
 
 constexpr int kAncho = 136;
 constexpr int kAnchoDeCelda = 6;
@@ -39,7 +41,7 @@ double PuntajePonderado(std::span<const RCCTipo> movimientos, const Cortes& cort
 // The six columns of a fee.
 std::string Celda(TipoPago pago, std::optional<double> puntaje) {
   if (!puntaje) return pago == TipoPago::Pospuesta ? "   X  " : kSinCelda;
-  const std::string celda = *puntaje > kPuntajeSinCargo ? "  10+ " : std::string(Using(*puntaje, kAnchoDeCelda, 1));
+  const std::string celda = *puntaje > kMayorEscrito ? "  10+ " : std::string(Using(*puntaje, kAnchoDeCelda, 1));
   return pago == TipoPago::Parcial ? SbOn + celda + SbOff : celda;
 }
 
@@ -59,7 +61,7 @@ class Calificacion {
     for (const Cuota cuota : cuotas_) cortes_[cuota] = CortesDe(LeeVcto(cuota).OVacio(1).Fecha);
   }
 
-  void Alumno(const TAlumno& alumno) {
+  void Agrega(const TAlumno& alumno) {
     const Renglon renglon = Califica(LeeCtaCte(alumno, parametros_.DCuota, parametros_.HCuota));
     if (!renglon.conCuotas || (renglon.debe && !parametros_.ListaDeudores)) return;
     std::string linea = comienzo_(alumno, kColumnaDeCuotaCero + kAnchoDeCelda * parametros_.DCuota.Nro());
@@ -157,7 +159,7 @@ void CalificaPagos() {
   Calificacion calificacion(parametros);
   for (const TAlumno& alumno : Alumno.Todos(AlumnoFlia, {.modo = Al_Parcial | AL_CicloActual})) {
     if (ImpreParada()) break;
-    if (EnGrados(alumno, parametros)) calificacion.Alumno(alumno);
+    if (EnGrados(alumno, parametros)) calificacion.Agrega(alumno);
   }
   Calificacion::Cierra();
 }

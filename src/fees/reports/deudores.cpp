@@ -66,7 +66,7 @@ class Deudores {
         cuotas_(CuotasPedidas(parametros)),
         listado_({.encabezado = [this](int hoja) { Encabezamiento(hoja); }}) {}
 
-  void Alumno(const TAlumno& alumno) {
+  void Agrega(const TAlumno& alumno) {
     if (alumno.FEgreso == 0 || alumno.FEgreso > hoy_) ++inscriptos_;
     const CtaCteDeAlumno cuenta = LeeCtaCte(alumno, parametros_.DCuota, parametros_.HCuota);
     std::string marcas;
@@ -190,7 +190,7 @@ void ListaDeudores(TipoDeudores tipo) {
   Deudores deudores(tipo, parametros);
   for (const TAlumno& alumno : Alumno.Todos(AlumnoFlia, {.modo = Al_Parcial | AL_CicloActual})) {
     if (ImpreParada()) break;
-    if (EnGrados(alumno, parametros)) deudores.Alumno(alumno);
+    if (EnGrados(alumno, parametros)) deudores.Agrega(alumno);
   }
   deudores.Cierra();
 }
