@@ -4,9 +4,7 @@
 #include <optional>
 #include <vector>
 
-#include "fees/calc/actualizacion.h"
-#include "fees/calc/saldo.h"
-#include "fees/calc/tarifario.h"
+#include "fees/reports/deuda_actualizada.h"
 #include "school/families/marca_de_familias.h"
 #include "tables/fees/cuenta_corriente.h"
 #include "tables/students/alumnos.h"
@@ -93,10 +91,6 @@ class UltimosPagos {
   std::vector<Item> items_;
 };
 
-bool Concurre(const TAlumno& alumno, Fecha hoy) {
-  return alumno.Info().Nivel != 0 && (alumno.FEgreso == 0 || alumno.FEgreso > hoy);
-}
-
 class CuotasAdeudadas {
  public:
   explicit CuotasAdeudadas(const Parametros& parametros)
@@ -140,27 +134,13 @@ class CuotasAdeudadas {
       if (movimiento.Codigo >= ccPago) pagos_.CheckFecha(movimiento.Fecha, movimiento.Importe, cuota);
     if (FRd(saldo.Saldo, RConfig.Decimales) == 0) return;
 
-    const Fecha vencimiento = tarifario_.Vencimientos(cuota)[1].Fecha;
     const ReglaDeActualizacion regla{.actualiza = parametros_.Actual == 'S',
                                      .aValor = parametros_.AValor,
                                      .recargo = parametros_.Recargo == 'S',
                                      .intDiario = parametros_.IntDiario,
                                      .aFecha = hoy_};
-    const CuotaAdeudada adeudada{.cuota = cuota,
-                                 .saldo = saldo.Saldo,
-                                 .vencimiento = vencimiento,
-                                 .vencimientoDelValor = tarifario_.Vencimientos(parametros_.AValor)[1].Fecha};
-    // Without a level in the fee's year there are no prices, and without a first due date no total to update to.
-    const auto cargo = [&]() -> std::optional<double> {
-      if (alumno.Info(cuota.Ciclo()).Nivel == 0 || vencimiento == 0) return std::nullopt;
-      return tarifario_
-          .Liquida(alumno, cuota,
-                   {.valor = parametros_.AValor,
-                    .vencimientos = tarifario_.Vencimientos(cuota),
-                    .porcentaje = saldo.Porc_Pago})
-          .Total();
-    };
-    const DeudaActualizada deuda = ActualizaDeuda(regla, adeudada, cargo);
+    const DeudaActualizada deuda =
+        ActualizaCuota(tarifario_, alumno, cuota, saldo, regla, PrecioConVencimientos::DeLaCuota);
     ImpreLinea(alumno, cuota, saldo.Saldo, deuda);
   }
 
@@ -299,25 +279,13 @@ class CuotasAdeudadas {
   double tGral_ = 0;
 };
 
-// A family number is taken when one of its students exists, whose name then shows beside it.
-bool ValidaFamilia(int numero, Punto lugar) {
-  std::optional<TAlumno> alumno;
-  if (numero != 0)
-    for (const TAlumno& suyo : Alumno.DeFamilia(numero, {.modo = Al_Parcial})) {
-      alumno = suyo;
-      break;
-    }
-  WriteStr(lugar, alumno ? UsingS(alumno->Nombre, 30) : Spc(30));
-  return alumno.has_value();
-}
-
 bool InParametros(Parametros& parametros) {
   Form form;
   form.Add<FWord>({2, 2}, " Desde Familia Nro.     : ", parametros.DFlia, 1, 9999).Valida([](int numero) {
-    return ValidaFamilia(numero, {33, 2});
+    return FNFlia(numero, {33, 2});
   });
   form.Add<FWord>({2, 3}, " Hasta Familia Nro.     : ", parametros.HFlia, 1, 9999).Valida([](int numero) {
-    return ValidaFamilia(numero, {33, 3});
+    return FNFlia(numero, {33, 3});
   });
   form.Add<TCheck>({2, 5}, " Filtra familias x marca: ", parametros.Filtro, TCheck::kTrasElTitulo);
   form.Add<FWord>({35, 5}, "Grupo : ", parametros.Grupo, 0, 99);

@@ -1,0 +1,42 @@
+#include "fees/reports/deuda_actualizada.h"
+
+#include <optional>
+
+#include "platform/pantalla.h"
+#include "tables/students/alumnos.h"
+#include "util/texto.h"
+
+namespace tizaro {
+
+bool FNFlia(int numero, Punto lugar) {
+  std::optional<TAlumno> alumno;
+  if (numero != 0)
+    for (const TAlumno& suyo : Alumno.DeFamilia(numero, {.modo = Al_Parcial})) {
+      alumno = suyo;
+      break;
+    }
+  WriteStr(lugar, alumno ? UsingS(alumno->Nombre, 30) : Spc(30));
+  return alumno.has_value();
+}
+
+bool Concurre(const TAlumno& alumno, Fecha fecha) {
+  return alumno.Info().Nivel != 0 && (alumno.FEgreso == 0 || alumno.FEgreso > fecha);
+}
+
+DeudaActualizada ActualizaCuota(Tarifario& tarifario, const TAlumno& alumno, Cuota cuota, const SaldoDeCuota& saldo,
+                                const ReglaDeActualizacion& regla, PrecioConVencimientos vencimientos) {
+  const VencimientoTipo& propios = tarifario.Vencimientos(cuota);
+  const VencimientoTipo& delValor = tarifario.Vencimientos(regla.aValor);
+  const VencimientoTipo& conQuePrecia = vencimientos == PrecioConVencimientos::DelValor ? delValor : propios;
+  const CuotaAdeudada adeudada{
+      .cuota = cuota, .saldo = saldo.Saldo, .vencimiento = propios[1].Fecha, .vencimientoDelValor = delValor[1].Fecha};
+  const auto cargo = [&]() -> std::optional<double> {
+    if (alumno.Info(cuota.Ciclo()).Nivel == 0 || conQuePrecia[1].Fecha == 0) return std::nullopt;
+    return tarifario
+        .Liquida(alumno, cuota, {.valor = regla.aValor, .vencimientos = conQuePrecia, .porcentaje = saldo.Porc_Pago})
+        .Total();
+  };
+  return ActualizaDeuda(regla, adeudada, cargo);
+}
+
+}  // namespace tizaro
