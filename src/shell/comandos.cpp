@@ -66,6 +66,7 @@
 #include "fees/reports/lista_de_saldos.h"
 #include "fees/reports/reclamo_de_cuotas.h"
 #include "fees/reports/resumen_de_cuenta.h"
+#include "fees/reports/resumen_de_deuda.h"
 #include "school/families/familias.h"
 #include "school/grades/grados.h"
 #include "school/health/requisitos.h"
@@ -157,6 +158,7 @@ constexpr Comando kComandos[] = {
     {1713, [] { ListaDeudores(TipoDeudores::RDeuda); }},
     {1714, ListaAvisos},
     {1715, Lista_Actual},
+    {1716, Resumen_Actual},
     {1717, [] { ListaDeudores(TipoDeudores::LPago); }},
     {1718, Lista_Saldo},
     {1719, Lista_Pagos},
