@@ -69,6 +69,9 @@ INSTANTIATE_TEST_SUITE_P(
              11000,
              0,
              0},
+        // An empty date of updating, as the family debt summary may be given.
+        Caso{"NoArrearsWithoutADateOfUpdating", Regla({.actualiza = true, .recargo = true, .intDiario = 0.1}), kDeMarzo,
+             11000, 1000, 0},
         Caso{"NoArrearsWithoutADueDate",
              Regla({.recargo = true, .intDiario = 0.1, .aFecha = 20260409}),
              {.cuota = kMarzo, .saldo = 10000},
