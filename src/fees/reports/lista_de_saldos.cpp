@@ -1,5 +1,6 @@
 #include "fees/reports/lista_de_saldos.h"
 
+#include "fees/reports/deuda_actualizada.h"
 #include "tables/fees/cuenta_corriente.h"
 #include "tables/students/alumnos.h"
 #include "ui/impresion/escp.h"
@@ -30,11 +31,6 @@ double SaldoDe(DocTipo documento, const Parametros& parametros) {
     saldo = FRd(saldo + movimiento.ImporteConSigno(), RConfig.Decimales);
   }
   return saldo;
-}
-
-// A student who no longer attends is left out unless asked for.
-bool Concurre(const TAlumno& alumno, Fecha fecha) {
-  return alumno.Info().Nivel != 0 && (alumno.FEgreso == 0 || alumno.FEgreso > fecha);
 }
 
 class ListaDeSaldos {
