@@ -175,6 +175,135 @@ TEST_F(AvisosImpresos, PrePrintedFormsOfThirteenEntries) {
                                                Blancos(24), Monto("1.000,00"), Blancos(5)})));
 }
 
+// Ana's February, owed in full, is put off to 1 April by a promise: both layouts then end on the postponed fees.
+void PospuestaDeAna(Escuela& escuela) {
+  escuela.Debita(kAna, kFebrero, 10000);
+  Prome.Graba({.NFlia = 1, .Doc = kAna, .Cuota = kFebrero, .Fecha = 20260401});
+}
+
+// The grand total stands before the postponed fees, which have no totals of their own.
+TEST_F(AvisosImpresos, BlankPaperNoticeEndingOnPostponedFees) {
+  PospuestaDeAna(escuela);
+  Imprime(1);
+  const std::vector<std::string> lineas = puesto.LineasImpresas();
+  const std::string ana = Junta({"  2   15 ", Izq("ALVAREZ ANA", 31)});
+  const std::string beto = Junta({"  1    7 ", Izq("ALVAREZ BETO", 31)});
+  ASSERT_GE(lineas.size(), 11u);
+  EXPECT_THAT(
+      std::vector(lineas.end() - 11, lineas.end()),
+      ElementsAreArray(std::vector<std::string>{
+          Junta({beto, " 2/26 10/02/26 ", Monto("6.000,00"), Monto("0,00"), Monto("0,00"), Monto("6.000,00"),
+                 Monto("6.000,00", 14), Monto("6.000,00", 14)}),
+          kIgual,
+          Junta({" \x0e", Blancos(35), "T O T A L   . . $ ", Monto("25.500,00", 14), "\x14"}),
+          "\n",
+          kSi + "CUOTAS CON PEDIDO DE POSPOSICION",
+          kRaya,
+          "Niv/Leg. Apellido y Nombre              Cuota F.Pospta.                          "
+          "            Importe Original                          ",
+          kRaya,
+          Junta({ana, " 2/26 01/04/26 ", Blancos(39), Monto("10.000,00")}),
+          kIgual,
+          Junta({kDc2, "\x1bM",
+                 "El Importe de las cuotas con pedido de posposición será actualizado al momento del pago.", "\x1bP",
+                 kSi, "\v\x1bM", kSi,
+                 "Este resumen ha sido emitido el día 16/03/26, si Usted hubiese efectuado algún pago en dicha fecha o "
+                 "posteriormente, rogamos no tener en cuenta este reclamo.\x1bP\x12\f"}),
+      }));
+}
+
+// Announced, owed and postponed fees on one form: each kind under its own heading in the body and on the stub, the
+// discount for paying on time in the totals though not shown, and no totals below a postponed section.
+TEST_F(AvisosImpresos, PrePrintedFormMixingKinds) {
+  PospuestaDeAna(escuela);
+  RConfig.TipoAviso = kAvisoPreimpreso;
+  GrabaConfig(RConfig);
+  RMaster.Banco_1 = "BANCO NACION";
+  RMaster.Banco_2 = "CTA 123";
+  GrabaMaster(RMaster);
+  Puesto preimpreso(escuela);
+  preimpreso.Menu(1445).Escribe("1\r1\r3/26\rS\r2/26\r").Tecla(CSave).Escribe("1");
+  const std::vector<std::string> lineas = preimpreso.LineasImpresas();
+  const auto cuerpo =
+      std::ranges::find_if(lineas, [](const std::string& l) { return l.starts_with("\v\x0fNiv/Leg."); });
+  ASSERT_NE(cuerpo, lineas.end());
+  const std::string ana = Junta({"  2   15 ", Izq("ALVAREZ ANA", 31)});
+  const std::string beto = Junta({"  1    7 ", Izq("ALVAREZ BETO", 31)});
+  const std::string titulo = "[ DEUDA ANTERIOR (ACTUALIZADA AL 20/03/26) ]";  // 44 columns
+  const std::string columnasPospuestas =
+      "Niv/Leg. Apellido y Nombre              Cuota F.Pospta.      Importe             "
+      "                 Tot.Cuota  Tot.x Alumno  Tot. x Flia.";
+  std::vector<std::string> esperadas = {
+      "\v" + kSi + "Niv/Leg. Apellido y Nombre              Cuota F.Vencto.      Importe  Actualizac." +
+          "  Rcgo.x Mora    Tot.Cuota  Tot.x Alumno  Tot. x Flia.",
+      kRaya,
+      Junta({ana, " 3/26 20/03/26 ", Monto("10.000,00"), Blancos(26), Monto("9.500,00"), Monto("9.500,00", 14)}),
+      Junta({beto, " 3/26 20/03/26 ", Monto("10.000,00"), Blancos(26), Monto("10.000,00"), Monto("10.000,00", 14),
+             Monto("19.500,00", 14)}),
+      Guiones(46) + titulo + Guiones(46),
+      Junta({beto, " 2/26 10/02/26 ", Monto("6.000,00"), Blancos(26), Monto("6.000,00"), Monto("6.000,00", 14),
+             Monto("6.000,00", 14)}),
+      kSi + "CUOTAS POSPUESTAS",
+      kRaya,
+      columnasPospuestas,
+      kRaya,
+      Junta({ana, " 2/26 01/04/26 ", Monto("10.000,00"), Blancos(26), Monto("10.000,00"), Monto("10.000,00", 14),
+             Monto("10.000,00", 14)}),
+      "\v\x1bM" + kSi +
+          "Este resumen ha sido emitido el día 16/03/26, si Usted hubiese efectuado algún pago en dicha fecha o "
+          "posteriormente, rogamos no tenerlo en cuenta.\x1bP" +
+          kDc2,
+      // The stub.
+      "\v" + kSi + "Niv/Leg. Apellido y Nombre              Cuota      Importe  Actualizac. Rcgo.x Mora   Tot.Cuota",
+      Guiones(56),
+      Junta({ana, " 3/26", Monto("10.000,00"), Blancos(24), Monto("9.500,00"), Blancos(5), "BANCO NACION"}),
+      Junta({beto, " 3/26", Monto("10.000,00"), Blancos(24), Monto("10.000,00"), Blancos(5), "CTA 123"}),
+      Guiones(26) + titulo + Guiones(26),
+      Junta({beto, " 2/26", Monto("6.000,00"), Blancos(24), Monto("6.000,00")}),
+      kSi + "CUOTAS POSPUESTAS",
+      kRaya,
+      columnasPospuestas,
+      kRaya,
+      Junta({ana, " 2/26", Monto("10.000,00"), Blancos(24), Monto("10.000,00")}),
+      Blancos(95 + 5 + 3) + "ALVAREZ ANA",
+      Blancos(95 + 5 + 5) + "Flia: 1",
+  };
+  for (int linea = 7; linea <= 11; ++linea) esperadas.push_back(Blancos(95));
+  esperadas.push_back(Blancos(95 + 17) + "\x0e" + "20/03/26\x14");
+  esperadas.push_back(Blancos(95));
+  esperadas.push_back("\f");
+  EXPECT_THAT(std::vector(cuerpo, lineas.end()), ElementsAreArray(esperadas));
+}
+
+// Abandoning the printing at Dario, the third family's first student, prints nothing for his family: neither its
+// notice nor the error that its missing record would add.
+TEST_F(AvisosImpresos, AbandonedPrintingEndsTheWalk) {
+  escuela.Debita(kDario, kMarzo, 10000);
+  ASSERT_TRUE(Flia.Borra(Flia.Busca(3).value()));
+  puesto.Menu(1445).Escribe("1\r3\r3/26\r\r\r\r\r\r\r\rF").Tecla(CSave).Interrumpe(CParada, 3).Escribe("1");
+  EXPECT_THAT(puesto.Pantalla(), testing::HasSubstr("Impresora Parada"));
+  puesto.Tecla(CSave);
+  const std::string impreso = puesto.Impreso();
+  EXPECT_THAT(impreso, testing::HasSubstr("ALVAREZ JUAN"));
+  EXPECT_THAT(impreso, testing::Not(testing::HasSubstr("FAMILIA NRO")));
+  EXPECT_THAT(impreso, testing::Not(testing::HasSubstr("LISTADO DE ERRORES")));
+}
+
+// The family screen leaves the box blank when unticked: its students get no notice. A lower-case mark still counts.
+TEST_F(AvisosImpresos, OnlyFamiliesTickedForClaimsGetANotice) {
+  escuela.Debita(kDario, kMarzo, 10000);
+  Puesto ficha(escuela);
+  ficha.Menu(131).Escribe("1\r").Tecla(CPgDn, 3).Escribe(" ").Tecla(CSave);
+  ASSERT_EQ(Flia.Busca(1)->Reclamo, ' ');
+  RFliaTipo diaz = Flia.Busca(3).value();
+  diaz.Reclamo = 's';
+  ASSERT_TRUE(Flia.Guarda(diaz));
+  Imprime(3);
+  const std::string impreso = puesto.Impreso();
+  EXPECT_THAT(impreso, testing::Not(testing::HasSubstr("ALVAREZ")));
+  EXPECT_THAT(impreso, testing::HasSubstr("DIAZ DARIO  (3)"));
+}
+
 // Entries alike keep the order in which they were collected.
 TEST(OrdenDeAvisos, ByKindThenLevelDownwardsThenGradeThenFee) {
   const auto item = [](int codigo, int nivel, int grado, int cuota, int legajo) {
