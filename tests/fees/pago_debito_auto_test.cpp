@@ -153,6 +153,20 @@ TEST_F(PagoDebitoAuto, ARepeatedMovementKeepsNothingOfItsFeeAndUsesNoNumber) {
   EXPECT_THAT(puesto.Impreso(), Not(HasSubstr("9.500,00")));
 }
 
+// Abandoned before Ana's April: March stays paid with the last number stored, and nobody else is paid.
+TEST_F(PagoDebitoAuto, AbandonedPrintingStopsThePosting) {
+  AlaLista().Interrumpe(CParada, 2).Tecla(CSave);
+  EXPECT_THAT(puesto.Pantalla(), HasSubstr("Impresora Parada"));
+  puesto.Tecla(CSave);
+  const std::vector<RCCTipo> ana = Pagos(kAna);
+  ASSERT_THAT(ana, SizeIs(2));  // March's payment and discount
+  EXPECT_EQ(ana[0].Cuota, kMarzo);
+  EXPECT_THAT(Pagos(kBeto), SizeIs(0));
+  EXPECT_THAT(Pagos(kCarla), SizeIs(0));
+  EXPECT_EQ(kContadorDeRecibos.Ultimo(), primerRecibo);
+  EXPECT_THAT(puesto.Impreso(), Not(HasSubstr("CASTRO CARLA")));
+}
+
 TEST_F(PagoDebitoAuto, TheListCanBeSortedByFamilyOrCardKeepingItsMarks) {
   AlaLista().Tecla(CNext).Escribe(" ").Tecla(CBusca).Escribe("3\r");
   // Carla's family has no card, so it comes first, still unmarked.

@@ -186,7 +186,7 @@ void Cobra(const Parametros& p, int propuesto, const std::vector<TExportRec>& fa
     if (!familia) continue;
     WriteStr({30, 11}, StrL(alumno.NFlia, 5));
     for (const Cuota cuota : cuotas) {
-      if (Parada()) break;
+      if (ImpreParada()) break;
       if (const std::optional<CuotaADebitar> debito = CuotaDebitable(tarifario, alumno, cuota))
         cobrador.Cobra(alumno, *familia, cuota, *debito);
     }
