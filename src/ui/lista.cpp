@@ -68,13 +68,13 @@ void TListBox::Muestra() {
     const int indice = base_ + linea;
     BorraFila(forma_.Y + linea, forma_.normal);
     if (indice < Cantidad())
-      WriteStr({2, forma_.Y + linea}, Linea(indice), indice == indice_ ? forma_.actual : forma_.normal);
+      WriteStr({forma_.X, forma_.Y + linea}, Linea(indice), indice == indice_ ? forma_.actual : forma_.normal);
   }
   WriteStr({forma_.MaxX + 2, forma_.Y}, base_ > 0 ? "↑"_cp : " ", kBrillante);
   WriteStr({forma_.MaxX + 2, forma_.Y + forma_.MaxY}, base_ < UltimaBase() ? "↓"_cp : " ", kBrillante);
   MuestraContador();
   if (alMostrar_) alMostrar_();
-  GotoXY({2, forma_.Y + indice_ - base_});
+  GotoXY({forma_.X, forma_.Y + indice_ - base_});
 }
 
 void TListBox::MuestraContador() const {

@@ -20,13 +20,14 @@
 
 namespace tizaro {
 
-// In the current window. Lines start at column 2, and the counter stands on the row below them.
+// In the current window. The counter stands on the row below the lines.
 struct FormaDeLista {
   int Y;     // the row of the first line
   int MaxX;  // the arrows stand two columns to its right, and the counter ends three to its left
   int MaxY;  // the lines shown, less one
   Atributo normal = kNormal;
   Atributo actual = kInverso;
+  int X = 2;  // the column where the lines start
 };
 
 // The part that does not depend on the type of the items.

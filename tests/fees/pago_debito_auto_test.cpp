@@ -77,7 +77,8 @@ class PagoDebitoAuto : public testing::Test {
 
 TEST_F(PagoDebitoAuto, EachOwedFeeOfAConfirmedFamilyIsPaidWithAReceiptOfItsOwn) {
   AlaLista();
-  EXPECT_THAT(puesto.Pantalla(), HasSubstr("45071234            1 ALVAREZ JUAN"));
+  // The rows fill the window from its first column: the tick, the card in 16, the family in 4 and the name.
+  EXPECT_EQ(puesto.Texto({2, 5}, 36), "√ 45071234" + std::string(8, ' ') + "    1 ALVAREZ JUAN");
   // Ana's 9500 and 11000 and Beto's 6000; Carla's 10000.
   EXPECT_THAT(puesto.Linea(21), HasSubstr(" Total Débitos:   36.500,00"));
   EXPECT_THAT(puesto.Linea(21), HasSubstr("Total Adic.:      250,50"));

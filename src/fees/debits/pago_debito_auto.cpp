@@ -70,7 +70,7 @@ bool CheckImportes(std::vector<TExportRec>& familias) {
   WriteCStr({1, 21}, "  ~\x18\x19~:Mueve  ~Esp~:Marca/Desmarca  ~+/-~:Todos  ~F6~:Orden  ~F2~:Confirma  ~ESC~:Sale");
   for (TExportRec& familia : familias) familia.Marca = true;
   int orden = kAlfabetico;
-  Lista<TExportRec> lista({.Y = 3, .MaxX = 78, .MaxY = 14}, familias, LineaDeFamilia);
+  Lista<TExportRec> lista({.Y = 3, .MaxX = 78, .MaxY = 14, .X = 1}, familias, LineaDeFamilia);
   lista.ConMarcas(&TExportRec::Marca);
   lista.AlMostrar([&familias] {
     double importes = 0;
