@@ -57,8 +57,13 @@ Puesto& Puesto::Entra(std::string_view usuario, std::string_view clave) {
 }
 
 bool Puesto::EnElMenu() const {
+  constexpr int kTechoDeLaBarra = 3;
   const std::string pantalla = Pantalla();
-  return !Terminado() && !CursorVisible() && pantalla.find("╔") == std::string::npos;
+  // The screen saver hides the bar, and the profile editor shows it above a box of its own (whose title the dropdowns
+  // may cover).
+  return !Terminado() && !CursorVisible() && pantalla.find("╔") == std::string::npos &&
+         Linea(kTechoDeLaBarra).find("┌") != std::string::npos &&
+         pantalla.find("Edición de Perfiles") == std::string::npos;
 }
 
 void Puesto::VuelveALaBarra() {
