@@ -106,6 +106,8 @@ class PantallaDeComprobantes {
   bool Consulta();
   void Lee(int codigo);
   void Navega(IxLectura sentido);
+  Candado Retiene();
+  bool Atiende(char tecla);
   RComproTipo Comprobante() const;
 
   const Ventana ventana_{{2, 2, 78, 24}, " Ingreso de Comprobantes "};
@@ -316,64 +318,73 @@ void PantallaDeComprobantes::Navega(IxLectura sentido) {
   Lee(vecino.Codigo);
 }
 
-void PantallaDeComprobantes::Run() {
-  while (true) {
-    MarcaBloqueo(false);
-    Candado candado;
-    bloqueado_ = false;
-    if (estado_ == Es_Consulta) {
-      RCHTipo guardada = cabecera_;
-      candado = CH.LockReg(guardada);
-      bloqueado_ = !candado;
-      if (bloqueado_) {
-        MarcaBloqueo(true);
-        ShowLock(candado.Usuario());
+// A voucher on view is held against changes elsewhere; one held already can be looked at, not saved or deleted.
+Candado PantallaDeComprobantes::Retiene() {
+  MarcaBloqueo(false);
+  bloqueado_ = false;
+  if (estado_ != Es_Consulta) return {};
+  RCHTipo guardada = cabecera_;
+  Candado candado = CH.LockReg(guardada);
+  bloqueado_ = !candado;
+  if (bloqueado_) {
+    MarcaBloqueo(true);
+    ShowLock(candado.Usuario());
+  }
+  return candado;
+}
+
+// False when the user leaves the screen.
+bool PantallaDeComprobantes::Atiende(char tecla) {
+  switch (tecla) {
+    case CSave:
+      if (estado_ != Es_Consulta) {
+        Graba();
+      } else {
+        if (bloqueado_) {
+          Beep();
+        } else {
+          Modifica();
+        }
+        estado_ = Es_Comienzo;
       }
-    }
+      break;
+    case CEsc:
+      if (estado_ == Es_Comienzo) return false;
+      if (estado_ == Es_Consulta) LimpiaRegistro();
+      estado_ = Es_Comienzo;
+      break;
+    case CBusca:
+      if (Consulta()) {
+        CH.Lee(cabecera_, IdxCHFecha, IxLectura::Key);
+        Lee(cabecera_.Codigo);
+        estado_ = Es_Consulta;
+      }
+      break;
+    case CAnt: Navega(IxLectura::Previous); break;
+    case CSig: Navega(IxLectura::Next); break;
+    case CBorra:
+      if (bloqueado_) {
+        Beep();
+      } else {
+        Borra();
+      }
+      break;
+    case CF8: MuestraVtos(cabecera_.Codigo); break;
+    default: break;
+  }
+  return true;
+}
+
+void PantallaDeComprobantes::Run() {
+  for (bool sigue = true; sigue;) {
+    const Candado candado = Retiene();
     InitReg();
     dvtos_ = {};
     form_.SetPagina(1);
     form_.Show();
     Recalcula(nullptr);
     MuestraEstado();
-    const char tecla = form_.Edit();
-
-    switch (tecla) {
-      case CSave:
-        if (estado_ != Es_Consulta) {
-          Graba();
-        } else if (bloqueado_) {
-          Beep();
-          estado_ = Es_Comienzo;
-        } else {
-          Modifica();
-          estado_ = Es_Comienzo;
-        }
-        break;
-      case CEsc:
-        if (estado_ == Es_Comienzo) return;
-        if (estado_ == Es_Consulta) LimpiaRegistro();
-        estado_ = Es_Comienzo;
-        break;
-      case CBusca:
-        if (Consulta()) {
-          CH.Lee(cabecera_, IdxCHFecha, IxLectura::Key);
-          Lee(cabecera_.Codigo);
-          estado_ = Es_Consulta;
-        }
-        break;
-      case CAnt: Navega(IxLectura::Previous); break;
-      case CSig: Navega(IxLectura::Next); break;
-      case CBorra:
-        if (bloqueado_) {
-          Beep();
-        } else {
-          Borra();
-        }
-        break;
-      case CF8: MuestraVtos(cabecera_.Codigo); break;
-      default: break;
-    }
+    sigue = Atiende(form_.Edit());
   }
 }
 
