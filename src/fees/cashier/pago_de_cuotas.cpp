@@ -68,6 +68,8 @@ class PagoDeCuotas {
   void Cobra(const TAlumno& alumno);
   void Seleccionavenc(const TAlumno& alumno, const SaldoDeCuota& saldo);
   bool ImPantalla(const TAlumno& alumno, const SaldoDeCuota& saldo, int caja);
+  void MuestraTotales(const PagoAlVencimiento& pago) const;
+  bool Graba(const TAlumno& alumno, const SaldoDeCuota& saldo, const PagoAlVencimiento& pago);
   std::optional<AjustesDeAtraso> PideAjustes(int fila) const;
 
   ParametrosDePago param_;
@@ -174,10 +176,20 @@ bool PagoDeCuotas::ImPantalla(const TAlumno& alumno, const SaldoDeCuota& saldo, 
   const PagoAlVencimiento pago =
       CalculaRecargo(liquidada_, caja, ajustes, param_.Cuota, param_.FPago, saldo.Saldo, decimales);
   if (caja > 1 && caja < kCajaDeAtraso) {
-    const double recargo = pago.movimientos.front().Importe;
-    const Cifra importe = Using(recargo, kAnchoDeLinea, decimales);
+    const Cifra importe = Using(pago.movimientos.front().Importe, kAnchoDeLinea, decimales);
     WriteStr({1, filaExtra}, "   " + ConCuota(caja - 1, param_.Cuota) + importe + Spc(17) + importe);
   }
+  MuestraTotales(pago);
+  if (pago.saldo < 0 && !isCero(pago.saldo)) {
+    AvisaEnVentana({9, 12, 71, 18}, "  El monto de ~Pago Exede la Deuda~, revise la Cta. Cte.");
+    return false;
+  }
+  return EsperaUnaDe({CSave, CEsc}) == CSave && Graba(alumno, saldo, pago);
+}
+
+// What is paid now and what stays owed, and whether that settles the fee.
+void PagoDeCuotas::MuestraTotales(const PagoAlVencimiento& pago) const {
+  const int decimales = RConfig.Decimales;
   WriteStr({55, 14}, " [ " + Using(pago.pago, kAnchoDeTotal, decimales) + " ] ", kInverso);
   const std::string porcentaje = StrReal(param_.Porc_Pago, 8, 4);
   if (isCero(pago.saldo)) {
@@ -190,12 +202,9 @@ bool PagoDeCuotas::ImPantalla(const TAlumno& alumno, const SaldoDeCuota& saldo, 
   }
   WriteStr({55, 16}, " [ " + Using(pago.saldo, kAnchoDeTotal, decimales) + " ] ",
            isCero(pago.saldo) ? kInverso | kParpadeo : kInverso);
-  if (pago.saldo < 0 && !isCero(pago.saldo)) {
-    AvisaEnVentana({9, 12, 71, 18}, "  El monto de ~Pago Exede la Deuda~, revise la Cta. Cte.");
-    return false;
-  }
-  if (EsperaUnaDe({CSave, CEsc}) == CEsc) return false;
+}
 
+bool PagoDeCuotas::Graba(const TAlumno& alumno, const SaldoDeCuota& saldo, const PagoAlVencimiento& pago) {
   std::vector<RCCTipo> movimientos = pago.movimientos;
   movimientos.push_back({.Fecha = param_.FPago,
                          .Codigo = CodigoDePago(param_.Porc_Pago, pago.saldo),

@@ -36,6 +36,8 @@ class PagoAdelantado {
  private:
   void Cobra(const TAlumno& alumno);
   void ImPantalla(const TAlumno& alumno, int caja);
+  void AgregaDescuento(PagoAlVencimiento& pago, int fila) const;
+  void Graba(const TAlumno& alumno, const PagoAlVencimiento& pago) const;
   CuotaLiquidada Liquida(const TAlumno& alumno, double porcentaje) const {
     return Tarifario().Liquida(alumno, param_.Cuota, {.valor = param_.ACuota, .porcentaje = porcentaje});
   }
@@ -95,35 +97,40 @@ void PagoAdelantado::Cobra(const TAlumno& alumno) {
 }
 
 void PagoAdelantado::ImPantalla(const TAlumno& alumno, int caja) {
-  const int decimales = RConfig.Decimales;
   const Ventana ventana({3, 7, 78, 23});
   WriteStr({1, 1}, "      Concepto            Importe 100%       Beca/Dto.      Total ");
   Regla(2);
   Regla(13);
   WriteCStr({1, 15}, "            ~F2~: Confirma Pago               ~ESC~: Sale");
   const int fila = std::min(MuestraLineas(liquidada_.LiqVec) + 1, 10);
-
-  PagoAlVencimiento pago = CalculaRecargo(liquidada_, caja, {}, param_.Cuota, param_.FPago, 0, decimales);
+  PagoAlVencimiento pago = CalculaRecargo(liquidada_, caja, {}, param_.Cuota, param_.FPago, 0, RConfig.Decimales);
   if (caja > 1) {
-    const Cifra recargo = Using(pago.movimientos.front().Importe, kAnchoDeLinea, decimales);
+    const Cifra recargo = Using(pago.movimientos.front().Importe, kAnchoDeLinea, RConfig.Decimales);
     WriteStr({1, fila}, "   " + ConCuota(caja - 1, param_.Cuota) + recargo + Spc(17) + recargo);
   }
+  AgregaDescuento(pago, fila + 1);
+  WriteStr({55, 14}, " [ " + Using(pago.pago, kAnchoDeTotal, RConfig.Decimales) + " ] ", kInverso);
+  if (EsperaUnaDe({CSave, CEsc}) == CSave) Graba(alumno, pago);
+}
+
+// The discount typed on that row, if any, goes with the payment and lowers it.
+void PagoAdelantado::AgregaDescuento(PagoAlVencimiento& pago, int fila) const {
+  const int decimales = RConfig.Decimales;
   double descuento = 0;
   Form form;
-  form.Add<FImporte>({4, fila + 1}, ConCuota(ccDescto, param_.Cuota), descuento, 10, decimales);
+  form.Add<FImporte>({4, fila}, ConCuota(ccDescto, param_.Cuota), descuento, 10, decimales);
   if (!form.Confirma()) {
     descuento = 0;
     form.Show();
   }
   descuento = FRd(descuento, decimales);
-  if (descuento != 0) {
-    pago.movimientos.push_back(
-        {.Fecha = param_.FPago, .Codigo = ccDescto, .Cuota = param_.Cuota, .Importe = descuento});
-    pago.pago = FRd(pago.pago - descuento, decimales);
-  }
-  WriteStr({55, 14}, " [ " + Using(pago.pago, kAnchoDeTotal, decimales) + " ] ", kInverso);
-  if (EsperaUnaDe({CSave, CEsc}) == CEsc) return;
+  if (descuento == 0) return;
+  pago.movimientos.push_back({.Fecha = param_.FPago, .Codigo = ccDescto, .Cuota = param_.Cuota, .Importe = descuento});
+  pago.pago = FRd(pago.pago - descuento, decimales);
+}
 
+// A normal advance payment also charges the whole fee at its first due date, whatever part of it is paid now.
+void PagoAdelantado::Graba(const TAlumno& alumno, const PagoAlVencimiento& pago) const {
   const bool normal = tipo_ == TipodePago::PagoAd_Normal;
   std::vector<RCCTipo> movimientos = pago.movimientos;
   movimientos.push_back({.Fecha = param_.FPago,
@@ -132,7 +139,6 @@ void PagoAdelantado::ImPantalla(const TAlumno& alumno, int caja) {
                          .Importe = pago.pago});
   FirmaMovimientos(movimientos, alumno, {.RecNro = param_.Nro_Recibo, .LPago = param_.LPago});
   if (normal) {
-    // The whole fee at its first due date, whatever part of it is paid now.
     movimientos.insert(movimientos.begin(), RCCTipo{.Doc = alumno.Doc,
                                                     .Flia = alumno.NFlia,
                                                     .Fecha = param_.FPago,
