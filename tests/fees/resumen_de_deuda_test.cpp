@@ -185,6 +185,20 @@ TEST_F(ResumenDeDeuda, AFamilyIsTakenOnlyWithStudents) {
   EXPECT_THAT(puesto.LineasImpresas(), Contains(Blancos(28) + "Familia Nro.: 1."));
 }
 
+// Abandoned at the second student: Ana's lines stay, and neither totals nor summaries follow them.
+TEST_F(ResumenDeDeuda, AnAbandonedSummaryEndsWithoutTotals) {
+  Puesto puesto(escuela);
+  puesto.Menu(1716).Escribe("1").Tecla(CSave).Interrumpe(CParada, 1).Escribe("1");
+  EXPECT_THAT(puesto.Pantalla(), HasSubstr("Impresora Parada"));
+  puesto.Tecla(CSave);
+  EXPECT_TRUE(puesto.EnElMenu());
+  const std::vector<std::string> lineas = puesto.LineasImpresas();
+  EXPECT_THAT(lineas, Contains("  2   15 " + Izq("ALVAREZ ANA", 31)));
+  EXPECT_THAT(lineas, Not(Contains(HasSubstr("BETO"))));
+  EXPECT_THAT(lineas, Not(Contains(HasSubstr("D E U D A"))));
+  EXPECT_THAT(lineas, Not(Contains(HasSubstr("RESUMEN X CUOTA"))));
+}
+
 TEST_F(ResumenDeDeuda, EscapeOrNoFamilyPrintsNothing) {
   Puesto puesto(escuela);
   puesto.Menu(1716).Tecla(CEsc);

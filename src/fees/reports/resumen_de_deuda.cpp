@@ -239,8 +239,9 @@ void Resumen_Actual() {
   if (!impresion) return;
 
   ResumenDeDeuda resumen(parametros);
+  // An abandoned summary prints nothing more, not even its totals.
   for (const TAlumno& alumno : Alumno.DeFamilia(parametros.Flia, {.modo = Al_Parcial})) {
-    if (Parada()) break;
+    if (ImpreParada()) return;
     resumen.Alumno(alumno);
   }
   resumen.Cierra();
