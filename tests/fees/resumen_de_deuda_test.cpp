@@ -201,7 +201,12 @@ TEST_F(ResumenDeDeuda, AnAbandonedSummaryEndsWithoutTotals) {
 
 TEST_F(ResumenDeDeuda, EscapeOrNoFamilyPrintsNothing) {
   Puesto puesto(escuela);
-  puesto.Menu(1716).Tecla(CEsc);
+  puesto.Menu(1716);
+  // The keys of the help line stand out from their descriptions.
+  EXPECT_EQ(puesto.Texto({17, 22}, 4), "F2:C");
+  EXPECT_EQ(puesto.AtributoEn({17, 22}), kBrillante);
+  EXPECT_EQ(puesto.AtributoEn({19, 22}), kNormal);
+  puesto.Tecla(CEsc);
   EXPECT_THAT(puesto.Trabajos(), IsEmpty());
   puesto.Menu(1716).Tecla(CSave);
   EXPECT_THAT(puesto.Trabajos(), IsEmpty());

@@ -225,8 +225,7 @@ bool InParametros(Parametros& parametros) {
   form.Add<FDate>({2, 11}, " Actualiza a Fecha      : ", parametros.AFecha);
   form.Add<FReal>({40, 11}, "Interés Diario    : "_cp, parametros.IntDiario, 8, 5);
   form.Add<FChar>({2, 13}, " Lista alumnos que no concurren  (S/N): ", parametros.NoConcurren, "SN");
-  WriteCStr({1, 16}, "            ~F2~:Comienza Listado                    ~ESC~:Sale", kNormal, kNormal);
-  return form.Confirma();
+  return PideParametros(form, {.x = 13, .y = 16, .separacion = 20});
 }
 
 }  // namespace
