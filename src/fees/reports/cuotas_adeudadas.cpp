@@ -172,9 +172,7 @@ class CuotasAdeudadas {
     if (mismoAlumno) {
       Print(Spc(43));
     } else {
-      const std::string quien =
-          info.Nivel != 0 ? StrL(info.Nivel, 3) + StrL(info.Legajo, 5) : StrL(alumno.Doc.Numero % 100'000'000, 8);
-      Print(Spc(3) + quien + " " + UsingS(alumno.Nombre, 31));
+      Print(Spc(3) + NivelYLegajo(alumno) + " " + UsingS(alumno.Nombre, 31));
     }
     nivelAnt_ = info.Nivel;
     legajoAnt_ = info.Legajo;

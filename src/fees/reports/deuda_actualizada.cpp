@@ -23,6 +23,11 @@ bool Concurre(const TAlumno& alumno, Fecha fecha) {
   return alumno.Info().Nivel != 0 && (alumno.FEgreso == 0 || alumno.FEgreso > fecha);
 }
 
+std::string NivelYLegajo(const TAlumno& alumno) {
+  const TCLInfoRec& info = alumno.Info();
+  return info.Nivel != 0 ? StrL(info.Nivel, 3) + StrL(info.Legajo, 5) : StrL(alumno.Doc.Numero % 100'000'000, 8);
+}
+
 DeudaActualizada ActualizaCuota(Tarifario& tarifario, const TAlumno& alumno, Cuota cuota, const SaldoDeCuota& saldo,
                                 const ReglaDeActualizacion& regla, PrecioConVencimientos vencimientos) {
   const VencimientoTipo& propios = tarifario.Vencimientos(cuota);

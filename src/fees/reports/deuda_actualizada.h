@@ -2,6 +2,8 @@
 // date.
 #pragma once
 
+#include <string>
+
 #include "fees/calc/actualizacion.h"
 #include "fees/calc/saldo.h"
 #include "fees/calc/tarifario.h"
@@ -15,6 +17,9 @@ bool FNFlia(int numero, Punto lugar);
 
 // A student who no longer attends on that date, or has no level this year, is left out unless asked for.
 bool Concurre(const TAlumno& alumno, Fecha fecha);
+
+// Who owes, in eight columns: level and student number with a level this year, else the document number.
+std::string NivelYLegajo(const TAlumno& alumno);
 
 // Which due dates price the fee at the value of `aValor`.
 enum class PrecioConVencimientos { DeLaCuota, DelValor };

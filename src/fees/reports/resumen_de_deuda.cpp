@@ -131,9 +131,7 @@ class ResumenDeDeuda {
       listado_.HaceLugar();
     }
     const TCLInfoRec& info = alumno.Info();
-    const std::string quien =
-        info.Nivel != 0 ? StrL(info.Nivel, 3) + StrL(info.Legajo, 5) : StrL(alumno.Doc.Numero % 100'000'000, 8);
-    Println(quien + " " + UsingS(alumno.Nombre, 31));
+    Println(NivelYLegajo(alumno) + " " + UsingS(alumno.Nombre, 31));
     Raya(kAncho, "- ");
     listado_.Cuenta(2);
     nivelAnt_ = info.Nivel;
