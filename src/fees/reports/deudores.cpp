@@ -1,6 +1,7 @@
 #include "fees/reports/deudores.h"
 
 #include <array>
+#include <functional>
 
 #include "fees/reports/cuotas_por_grado.h"
 #include "fees/reports/pago_de_cuota.h"
@@ -103,12 +104,18 @@ class Deudores {
                         "Flia/Niv/Leg. Apellido y Nombre      Cuotas: 0  1  2  3  4  5  6  7  8  9  10 11"});
   }
 
-  void Titulos(const std::string& titulo, std::initializer_list<std::string_view> columnas) const {
+  // A summary: its titles, then each fee's name followed by its figures, and room for remarks.
+  void Resumen(const std::string& titulo, std::initializer_list<std::string_view> columnas,
+               const std::function<std::string(Cuota)>& cifras) const {
     Println(titulo + MFecha(hoy_));
     Raya(kAncho);
     for (const std::string_view columna : columnas) Println(columna);
     Raya(kAncho);
     Println();
+    for (const Cuota cuota : cuotas_) Println(Descripcion(cuota) + cifras(cuota) + LF);
+    Println(LF + LF + "Observaciones :");
+    for (int renglon = 0; renglon < 5; ++renglon) Println(LF + "  " + Cadena(76, '.'));
+    Print(FF);
   }
 
   // The fee's name, padded so that the figures of every fee begin in one column.
@@ -117,42 +124,32 @@ class Deudores {
     return " " + nombre + " " + MCuota(cuota) + Spc(kAnchoDeDescripcion - Largo(nombre)) + " ";
   }
 
-  static void Observaciones() {
-    Println(LF + LF + "Observaciones :");
-    for (int renglon = 0; renglon < 5; ++renglon) Println(LF + "  " + Cadena(76, '.'));
-    Print(FF);
-  }
-
+  // Each fee's students with a charge, and how many of them paid it all, paid part of it and paid nothing.
   void ResumenCuotas() const {
-    Titulos("RESUMEN DE MOROSOS  --  " + UsingS(RMaster.Nombre, 37),
+    Resumen("RESUMEN DE MOROSOS  --  " + UsingS(RMaster.Nombre, 37),
             {"                            Total    Pago Total    Pago Parcial     Impagas",
-             "   Descripción Cuota       Débitos  Cant.  ( % )   Cant.  ( % )   Cant.  ( % )"_cp});
-    for (const Cuota cuota : cuotas_) {
-      std::string linea = Descripcion(cuota);
-      const int total =
-          suma_.De(TipoPago::Total, cuota) + suma_.De(TipoPago::Parcial, cuota) + suma_.De(TipoPago::Impaga, cuota);
-      if (total != 0) {
-        linea += Using(total, 5, 0);
-        for (const TipoPago pago : {TipoPago::Total, TipoPago::Parcial, TipoPago::Impaga})
-          linea += Cantidad(suma_.De(pago, cuota), total);
-      }
-      Println(linea + LF);
-    }
-    Observaciones();
+             "   Descripción Cuota       Débitos  Cant.  ( % )   Cant.  ( % )   Cant.  ( % )"_cp},
+            [this](Cuota cuota) {
+              const int total = suma_.De(TipoPago::Total, cuota) + suma_.De(TipoPago::Parcial, cuota) +
+                                suma_.De(TipoPago::Impaga, cuota);
+              if (total == 0) return std::string();
+              std::string cifras = Using(total, 5, 0);
+              for (const TipoPago pago : {TipoPago::Total, TipoPago::Parcial, TipoPago::Impaga})
+                cifras += Cantidad(suma_.De(pago, cuota), total);
+              return cifras;
+            });
   }
 
+  // Each fee's payers in full and in part, out of the students still enrolled.
   void ResumenCuotas2() const {
-    Titulos("RESUMEN DE CUOTAS PAGAS  --  " + UsingS(RMaster.Nombre, 32),
+    Resumen("RESUMEN DE CUOTAS PAGAS  --  " + UsingS(RMaster.Nombre, 32),
             {"                              Total                 Pago Total    Pago Parcial",
-             "   Descripción Cuota       Inscriptos              Cant.  ( % )   Cant.  ( % )"_cp});
-    for (const Cuota cuota : cuotas_) {
-      std::string linea = Descripcion(cuota);
-      if (inscriptos_ != 0)
-        linea += Using(inscriptos_, 5, 0) + Spc(15) + Cantidad(suma_.De(TipoPago::Total, cuota), inscriptos_) +
-                 Cantidad(suma_.De(TipoPago::Parcial, cuota), inscriptos_);
-      Println(linea + LF);
-    }
-    Observaciones();
+             "   Descripción Cuota       Inscriptos              Cant.  ( % )   Cant.  ( % )"_cp},
+            [this](Cuota cuota) {
+              if (inscriptos_ == 0) return std::string();
+              return Using(inscriptos_, 5, 0) + Spc(15) + Cantidad(suma_.De(TipoPago::Total, cuota), inscriptos_) +
+                     Cantidad(suma_.De(TipoPago::Parcial, cuota), inscriptos_);
+            });
   }
 
   TipoDeudores tipo_;
