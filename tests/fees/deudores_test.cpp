@@ -90,6 +90,10 @@ TEST(CuotasPorGrado, TheHeadingNamesTheGrades) {
       {0, 998, "Desde Grado : 101 A hasta : 301 A"},    // or for the last
   };
   for (const auto& [desde, hasta, texto] : casos) EXPECT_EQ(DHGradoStr(desde, hasta), texto) << desde << ".." << hasta;
+  // The rating names the last grade for a last code without one.
+  EXPECT_EQ(DHGradoStr(102, 200, HastaSinGrado::ElUltimo), "Desde Grado : 201 A hasta : 301 A");
+  EXPECT_EQ(DHGradoStr(102, 200), "Desde Grado : 201 A hasta : 201 A");
+  EXPECT_EQ(DHGradoStr(102, 201, HastaSinGrado::ElUltimo), "Desde Grado : 201 A hasta : 201 A");
 }
 
 const std::string kRaya(80, '-');

@@ -95,7 +95,7 @@ class Calificacion {
 
   void Encabezamiento(int hoja) const {
     Println(PicaOn + CondOn + LineaDeTitulo("INFORME DE CALIFICACION DE PAGOS  --  %-31s%s - Hoja Nro.: %d", hoja));
-    EntreRayas(kAncho, {Centrado(DHGradoStr(parametros_.DGrado, parametros_.HGrado), kAncho),
+    EntreRayas(kAncho, {Centrado(DHGradoStr(parametros_.DGrado, parametros_.HGrado, HastaSinGrado::ElUltimo), kAncho),
                         "Flia/Niv/Leg. Apellido y Nombre      Cuotas:    0     1     2     3     4     5     6     7  "
                         "   8     9    10    11  Prom."});
   }

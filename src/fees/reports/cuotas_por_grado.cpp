@@ -9,8 +9,9 @@ namespace {
 
 constexpr int kUltimoGrado = 999;
 
-std::string NombreDeGrado(int codigo) {
-  std::optional<RGradoTipo> grado = Grado.Desde(codigo).Primero();
+std::string NombreDeGrado(int codigo, HastaSinGrado sinGrado = HastaSinGrado::ElSiguiente) {
+  std::optional<RGradoTipo> grado =
+      sinGrado == HastaSinGrado::ElSiguiente ? Grado.Desde(codigo).Primero() : Grado.Busca(codigo);
   if (!grado) grado = Grado.Ultimo();
   return grado ? grado->NroLetraTurno : "";
 }
@@ -52,10 +53,10 @@ std::string ComienzoDeRenglon::operator()(const TAlumno& alumno, int ancho) {
   return comienzo + Spc(ancho - Largo(comienzo));
 }
 
-std::string DHGradoStr(int desde, int hasta) {
+std::string DHGradoStr(int desde, int hasta, HastaSinGrado sinGrado) {
   if (desde == 0 && hasta == kUltimoGrado) return "Listado General";
   if (desde == hasta) return "Grado : " + NombreDeGrado(desde);
-  return "Desde Grado : " + NombreDeGrado(desde) + " hasta : " + NombreDeGrado(hasta);
+  return "Desde Grado : " + NombreDeGrado(desde) + " hasta : " + NombreDeGrado(hasta, sinGrado);
 }
 
 }  // namespace tizaro

@@ -46,8 +46,11 @@ class ComienzoDeRenglon {
   int familia_ = -1;
 };
 
-// The heading's name for the grades: every grade, one, or from one to another. A code without a grade stands for the
-// next grade that exists; the last one when there is none.
-std::string DHGradoStr(int desde, int hasta);
+// What a last code without a grade stands for in the heading.
+enum class HastaSinGrado { ElSiguiente, ElUltimo };
+
+// The heading's name for the grades: every grade, one, or from one to another. A first code without a grade stands for
+// the next grade that exists, and the last code as asked; the last grade when there is none.
+std::string DHGradoStr(int desde, int hasta, HastaSinGrado sinGrado = HastaSinGrado::ElSiguiente);
 
 }  // namespace tizaro
