@@ -81,13 +81,13 @@ class TeclasAlAzar : public testing::Test {
     escuela.Puebla();
     // A year under way: fees priced and billed, some of them paid.
     for (int fee = 0; fee < 4; ++fee) {
-      const Cuota cuota = Cuota::DelCiclo(fee, kAnioDePrueba);
+      const Cuota cuota = Cuota(fee, kAnioDePrueba);
       for (int nivel = 1; nivel <= 3; ++nivel) escuela.FijaArancel(cuota, nivel, {120000, 8500.5});
       escuela.FijaVencimientos(cuota, {{20260110 + fee * 100, 0}, {20260120 + fee * 100, 5}});
       for (const DocTipo alumno : {kAna, kBeto, kCarla, kDario}) escuela.Debita(alumno, cuota, 128500.5);
     }
-    escuela.Paga(kAna, Cuota::DelCiclo(1, kAnioDePrueba), 128500.5);
-    escuela.Paga(kCarla, Cuota::DelCiclo(2, kAnioDePrueba), 50000);
+    escuela.Paga(kAna, Cuota(1, kAnioDePrueba), 128500.5);
+    escuela.Paga(kCarla, Cuota(2, kAnioDePrueba), 50000);
   }
 
   Escuela escuela;
