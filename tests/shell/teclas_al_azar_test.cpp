@@ -12,8 +12,8 @@ namespace tizaro {
 namespace {
 
 // Keys pressed at random into every command, from a seed: whatever is pressed, the program neither crashes nor hangs
-// (the operator fails the test on either), ESC (or N where only S or N will do) always leads back to the menu, and
-// nothing stays locked there. Each command gets its keys whole: when it ends, it is run again.
+// (the operator fails the test on either), ESC (or N or Enter where nothing else will do) always leads back to the
+// menu, and nothing stays locked there. Each command gets its keys whole: when it ends, it is run again.
 //
 // TIZARO_TECLAS sets how many keys each command gets and TIZARO_SEMILLA the seed, for a long run:
 //   TIZARO_TECLAS=8000 TIZARO_SEMILLA=7 bin/shell_test --gtest_filter='*TeclasAlAzar*'
@@ -60,12 +60,15 @@ class Teclado {
   }
   bool EnElMenu() const { return !enElPerfil_ && puesto_.EnElMenu(); }
 
-  // ESC, and N for a question that only takes S or N.
+  // ESC, N for a question that only takes S or N, and Enter for a field that only Enter leaves (the receipt number of
+  // a payment).
   void VuelveAlMenu() {
     constexpr int kVueltasALoSumo = 15;
     for (int vuelta = 0; vuelta < kVueltasALoSumo && !EnElMenu(); ++vuelta) {
-      Pulsa(CEsc);
-      if (!EnElMenu()) Pulsa('N');
+      for (const char tecla : {CEsc, 'N', CEsc, CEnter}) {
+        if (EnElMenu()) return;
+        Pulsa(tecla);
+      }
     }
   }
 
