@@ -92,6 +92,25 @@ TEST_F(Caja, ASettledFeeIsRefused) {
   EXPECT_THAT(Pagos(), SizeIs(1));
 }
 
+// May has no amounts in the fee tables: it was charged at another fee's value, and is priced at nothing on its own.
+TEST_F(Caja, AFeePricedAtNothingIsNotTakenAsPaid) {
+  const Cuota mayo(5, 2026);
+  escuela.Debita(kAna, mayo, 10000);
+  Puesto puesto(escuela);
+  puesto.Menu(152).Escribe("2-15\r5/26\r\r\r").Tecla(CF8);
+  EXPECT_THAT(puesto.Pantalla(), HasSubstr("El Importe a cobrar es cero"));
+  puesto.Tecla(CEsc).Tecla(CEsc);
+  EXPECT_THAT(puesto.Trabajos(), IsEmpty());
+  EXPECT_THAT(Pagos(), SizeIs(1));  // May's charge alone
+
+  // At the value of March, the fee is paid in full.
+  puesto.Escribe("2-15\r5/26\r3/26\r3/26\r").Tecla(CF8).Tecla(CSave);
+  const std::vector<RCCTipo> pagos = Pagos();
+  ASSERT_THAT(pagos, SizeIs(2));
+  const RCCTipo& pago = pagos[0].Codigo == ccPago ? pagos[0] : pagos[1];
+  EXPECT_EQ(std::tie(pago.Codigo, pago.Cuota, pago.Importe), std::tuple(ccPago, mayo, 10000.0));
+}
+
 TEST_F(Caja, AFeeNeverChargedIsRefusedInItsField) {
   Puesto puesto(escuela);
   puesto.Menu(152).Escribe("2-15\r4/26\r");

@@ -149,11 +149,19 @@ std::optional<Cobro> CalculaCobro(CuotaEnCaja& cuota) {
                     "Esta cuota poseía descuento por pago en término. Ingrese [S] si desea realizarlo aún después "
                     "del vencimiento."_cp);
   Cobro cobro = CalculaCuota(param, datos);
-  if (!cobro.excedeSaldo) return cobro;
-  AvisaEnVentana({9, 12, 71, 18}, "    El Porcentaje ingresado supera al Saldo de Cuenta.",
-                 "                       ~ESC~: Sale");
-  param.Porc_Pago = 0;
-  return std::nullopt;
+  if (cobro.excedeSaldo) {
+    AvisaEnVentana({9, 12, 71, 18}, "    El Porcentaje ingresado supera al Saldo de Cuenta.",
+                   "                       ~ESC~: Sale");
+    param.Porc_Pago = 0;
+    return std::nullopt;
+  }
+  // A fee charged at another fee's value is priced at nothing on its own: a receipt for nothing would stand as paid.
+  if (isCero(cobro.Total()) && cobro.movimientos.empty() && !isCero(cuota.saldo.Saldo)) {
+    AvisaEnVentana({9, 12, 71, 18}, "   El Importe a cobrar es ~cero~, revise el ~Valor~ de la Cuota.",
+                   "                       ~ESC~: Sale");
+    return std::nullopt;
+  }
+  return cobro;
 }
 
 bool ImRecibo(CuotaEnCaja& cuota, TipoPago tipo) {
