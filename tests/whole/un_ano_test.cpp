@@ -185,6 +185,22 @@ class UnAnio : public testing::Test {
     reclamo_ = puesto.LineasImpresas();
   }
 
+  // Sofia's April is paid with two documents of half each, due in May and June, which the family pays in June.
+  static void PagaConDocumentos(Puesto& puesto) {
+    puesto.Menu(152);
+    Cobra(puesto, "2-3", "4/26", CF7);
+    puesto.Tecla(CEsc);
+    Vuelve(puesto, "cashier");
+    puesto.Menu(1372).Escribe("2\r\r \r").Tecla(CClear).Escribe("1\r100526\r656250\r100626\r656250").Tecla(CSave);
+    puesto.Tecla(CEsc);
+    Vuelve(puesto, "documents");
+  }
+  static void CobraDocumentos(Puesto& puesto) {
+    puesto.Menu(154).Escribe("2\r").Tecla(CSave).Escribe("S");
+    puesto.Tecla(CEsc);
+    Vuelve(puesto, "documents paid");
+  }
+
   // The job that a report sends to the first printer, line by line.
   // Some reports ask for the next period when one is printed.
   static std::vector<std::string> Imprime(Puesto& puesto, int comando, std::string_view teclas, bool pideOtro = false) {
@@ -295,10 +311,16 @@ class UnAnio : public testing::Test {
     Promete(*puesto);
     Reclama(*puesto);
 
+    puesto = Dia(20260420);
+    PagaConDocumentos(*puesto);
+
     puesto = Dia(20260430);
     Contabilidad(*puesto);
     Comprobantes(*puesto);
     sumas_ = Imprime(*puesto, 376, "010326\r300426", true);
+    puesto = Dia(20260615);
+    CobraDocumentos(*puesto);
+    libroDeLaEmpresa_ = Imprime(*puesto, 371, "010626\r300626\r0");
 
     // The turn of the year: next year's places, the new school year, its numbers and the first enrolment fees paid.
     puesto = Dia(20261201);
@@ -351,6 +373,7 @@ class UnAnio : public testing::Test {
   static std::vector<std::string> reclamo_;
   static std::string debitos_;
   static std::string cabecera_;
+  static std::vector<std::string> libroDeLaEmpresa_;
 };
 
 Escuela* UnAnio::escuela_ = nullptr;
@@ -362,27 +385,28 @@ std::vector<std::string> UnAnio::sumas_;
 std::vector<std::string> UnAnio::reclamo_;
 std::string UnAnio::debitos_;
 std::string UnAnio::cabecera_;
+std::vector<std::string> UnAnio::libroDeLaEmpresa_;
 
-// Luis and Tomas owe April (1.554.525,53) and next year's enrolment at April's value; Sofia owes April
-// (1.312.500,00); Julia, who left, owes March (1.250.000,00) and April.
+// Luis and Tomas owe April (1.554.525,53) and next year's enrolment at April's value; Julia, who left, owes March
+// (1.250.000,00) and April (1.312.500,00). Ana and Sofia owe nothing, so the list leaves them out.
 TEST_F(UnAnio, EachFamilysStatementEndsOnWhatTheBalancesListSaysItsStudentsOwe) {
   ASSERT_EQ(resumenes_.size(), 4u);
   EXPECT_EQ(SaldoFinal(resumenes_[0]), 310905106);
-  EXPECT_EQ(SaldoFinal(resumenes_[1]), 131250000);
+  EXPECT_EQ(SaldoFinal(resumenes_[1]), 0);
   EXPECT_EQ(SaldoFinal(resumenes_[2]), 310905106);
   EXPECT_EQ(SaldoFinal(resumenes_[3]), 256250000);
 
   // This year's numbers: Ana 1 and Sofia 2 in grade 202, Luis 3 and Tomas 4 in 302; Julia has none.
   const std::map<int, int64_t> saldos = SaldosPorLegajo();
-  EXPECT_EQ(saldos, (std::map<int, int64_t>{{0, 256250000}, {2, 131250000}, {3, 310905106}, {4, 310905106}}));
+  EXPECT_EQ(saldos, (std::map<int, int64_t>{{0, 256250000}, {3, 310905106}, {4, 310905106}}));
   int64_t familias = 0;
   for (const auto& resumen : resumenes_) familias += SaldoFinal(resumen);
   EXPECT_EQ(Total(saldos_, " SALDO TOTAL"), familias);
-  EXPECT_EQ(familias, 1009310212);
+  EXPECT_EQ(familias, 878060212);
 }
 
 // In cash at the desk: Ana's March, Sofia's two payments of March, Ana's April ahead on pre-printed receipt 1-90, and
-// Ana's and Sofia's enrolment fees. Luis paid by card and Tomas by debit, elsewhere.
+// Ana's and Sofia's enrolment fees. Luis paid by card, Tomas by debit and Sofia's April with documents (receipt 6).
 TEST_F(UnAnio, TheCashBooksFeeLinesAreTheCollectionsBookOfTheDesk) {
   std::vector<Cobrado> libro;
   static const std::regex deCobranzas(R"( +([0-9]+) +[789] +[0-9]+/[0-9]{2} +([0-9.]+,[0-9]{2}))");
@@ -390,7 +414,7 @@ TEST_F(UnAnio, TheCashBooksFeeLinesAreTheCollectionsBookOfTheDesk) {
   for (const std::string& linea : cobranzas_)
     if (std::regex_search(linea, partes, deCobranzas)) libro.push_back({std::stoll(partes[1]), Centavos(partes[2])});
   EXPECT_THAT(libro, ElementsAre(Cobrado{1, 125000000}, Cobrado{3, 50000000}, Cobrado{4, 75000000},
-                                 Cobrado{100000090, 131250000}, Cobrado{6, 131250000}, Cobrado{7, 131250000}));
+                                 Cobrado{100000090, 131250000}, Cobrado{7, 131250000}, Cobrado{8, 131250000}));
   EXPECT_EQ(Total(cobranzas_, " T O T A L"), 643750000);
 
   std::vector<Cobrado> caja;
@@ -427,8 +451,18 @@ TEST_F(UnAnio, TheCardDebitGoesOutAndComesBackAsAPayment) {
   const std::optional<std::string> archivo = LeeArchivo(CarpetaInicial() / "DISQUETE" / "VISAMOV");
   ASSERT_TRUE(archivo);
   EXPECT_THAT(*archivo, HasSubstr("4509950012345678 00000003120326        000000148050050"));
-  EXPECT_THAT(debitos_, HasSubstr("ROMERO RAUL"));
+  EXPECT_THAT(debitos_, HasSubstr("ROMERO RAUL" + std::string(9, ' ') + " 1480500,50       0,00 1480500,50"));
   EXPECT_THAT(resumenes_.at(2), Contains(AllOf(HasSubstr("Pago  3/26"), HasSubstr("1.480.500,50"))));
+}
+
+// Sofia's April, paid at the desk with two documents, which her family paid when they fell due.
+TEST_F(UnAnio, DocumentsPayTheFeeAndAreCollectedWhenDue) {
+  EXPECT_THAT(resumenes_.at(1), Contains(AllOf(HasSubstr("Pago  4/26"), HasSubstr("1.312.500,00"))));
+  std::vector<int64_t> documentos;
+  for (const std::string& linea : libroDeLaEmpresa_)
+    if (linea.find("PEREZ JORGE") != std::string::npos && linea.find("PAGO DOCUMENTO") != std::string::npos)
+      documentos.push_back(Importes(linea).front());
+  EXPECT_THAT(documentos, ElementsAre(131250000));  // both halves at once
 }
 
 TEST_F(UnAnio, TheYearEndsIn2028) { EXPECT_THAT(cabecera_, HasSubstr("Ciclo Lectivo : 2028")); }
