@@ -405,6 +405,27 @@ TEST_F(UnAnio, EachFamilysStatementEndsOnWhatTheBalancesListSaysItsStudentsOwe) 
   EXPECT_EQ(familias, 878060212);
 }
 
+// Charged: March 6.711.001,00, April 7.046.551,06 and the enrolment for next year 5.734.051,06. Paid: 6.437.500,00 at
+// the desk, 1.480.500,50 by card and as much by debit, and 1.312.500,00 with documents.
+TEST_F(UnAnio, EveryPesoChargedIsPaidOrStillOwed) {
+  // A movement's line ends with its charge in 14 columns, its payment in 12, three blanks and the balance in 12.
+  constexpr int kDebe = 14;
+  constexpr int kHaber = 12;
+  constexpr int kFinal = kDebe + kHaber + 3 + 12;
+  int64_t debe = 0;
+  int64_t haber = 0;
+  for (const auto& resumen : resumenes_)
+    for (const std::string& linea : resumen) {
+      if (linea.size() < kFinal || linea[3] != '/' || linea[6] != '/') continue;
+      const std::string columnas = linea.substr(linea.size() - kFinal);
+      for (const int64_t importe : Importes(columnas.substr(0, kDebe))) debe += importe;
+      for (const int64_t importe : Importes(columnas.substr(kDebe, kHaber))) haber += importe;
+    }
+  EXPECT_EQ(debe, 1949160312);
+  EXPECT_EQ(haber, 1071100100);
+  EXPECT_EQ(debe - haber, Total(saldos_, " SALDO TOTAL"));
+}
+
 // In cash at the desk: Ana's March, Sofia's two payments of March, Ana's April ahead on pre-printed receipt 1-90, and
 // Ana's and Sofia's enrolment fees. Luis paid by card, Tomas by debit and Sofia's April with documents (receipt 6).
 TEST_F(UnAnio, TheCashBooksFeeLinesAreTheCollectionsBookOfTheDesk) {
