@@ -55,13 +55,10 @@ void PrintTo(const Cobrado& cobrado, std::ostream* salida) {
 class UnAnio : public testing::Test {
  protected:
   static void SetUpTestSuite() {
-    escuela_ = new Escuela;
+    escuela_ = std::make_unique<Escuela>();
     Recorre();
   }
-  static void TearDownTestSuite() {
-    delete escuela_;
-    escuela_ = nullptr;
-  }
+  static void TearDownTestSuite() { escuela_.reset(); }
 
   // A workstation on that day, at the menu.
   static std::unique_ptr<Puesto> Dia(int fecha) { return std::make_unique<Puesto>(*escuela_, Arranque{.hoy = fecha}); }
@@ -364,28 +361,18 @@ class UnAnio : public testing::Test {
     return 0;
   }
 
-  static Escuela* escuela_;
-  static std::vector<std::vector<std::string>> resumenes_;
-  static std::vector<std::string> saldos_;
-  static std::vector<std::string> cobranzas_;
-  static std::vector<std::string> caja_;
-  static std::vector<std::string> sumas_;
-  static std::vector<std::string> reclamo_;
-  static std::string debitos_;
-  static std::string cabecera_;
-  static std::vector<std::string> libroDeLaEmpresa_;
+  inline static std::unique_ptr<Escuela> escuela_;
+  // What the office printed and saw on the way.
+  inline static std::vector<std::vector<std::string>> resumenes_;
+  inline static std::vector<std::string> saldos_;
+  inline static std::vector<std::string> cobranzas_;
+  inline static std::vector<std::string> caja_;
+  inline static std::vector<std::string> libroDeLaEmpresa_;
+  inline static std::vector<std::string> sumas_;
+  inline static std::vector<std::string> reclamo_;
+  inline static std::string debitos_;
+  inline static std::string cabecera_;
 };
-
-Escuela* UnAnio::escuela_ = nullptr;
-std::vector<std::vector<std::string>> UnAnio::resumenes_;
-std::vector<std::string> UnAnio::saldos_;
-std::vector<std::string> UnAnio::cobranzas_;
-std::vector<std::string> UnAnio::caja_;
-std::vector<std::string> UnAnio::sumas_;
-std::vector<std::string> UnAnio::reclamo_;
-std::string UnAnio::debitos_;
-std::string UnAnio::cabecera_;
-std::vector<std::string> UnAnio::libroDeLaEmpresa_;
 
 // Luis and Tomas owe April (1.554.525,53) and next year's enrolment at April's value; Julia, who left, owes March
 // (1.250.000,00) and April (1.312.500,00). Ana and Sofia owe nothing, so the list leaves them out.
