@@ -66,8 +66,12 @@ class UnAnio : public testing::Test {
     if (!puesto.EnElMenu()) ADD_FAILURE() << paso << " did not come back to the menu\n" << puesto.Pantalla();
   }
 
+  // The name and the levels; each level takes seven fields, two levels a page.
   static void DatosDelColegio(Puesto& puesto) {
-    puesto.Menu(111).Escribe("COLEGIO SAN MARTIN\rBELGRANO 450").Tecla(CSave);
+    constexpr int kCamposDeNivel = 7;
+    puesto.Menu(111).Escribe("COLEGIO SAN MARTIN\rBELGRANO 450").Tecla(CPgDn);
+    puesto.Escribe("JARDIN").Tecla(CNext, kCamposDeNivel).Escribe("PRIMARIA").Tecla(CPgDn);
+    puesto.Escribe("SECUNDARIA").Tecla(CNext, kCamposDeNivel).Escribe("ADULTOS").Tecla(CSave);
     Vuelve(puesto, "school");
   }
   static void Grados(Puesto& puesto) {
@@ -452,6 +456,7 @@ TEST_F(UnAnio, TheClaimLeavesOutTheFeePromised) {
     if (linea.find("TORRES JULIA") != std::string::npos && linea.find("/26") != std::string::npos)
       reclamadas.push_back(linea);
   EXPECT_THAT(reclamadas, ElementsAre(HasSubstr(" 4/26")));
+  EXPECT_THAT(reclamo_, Contains(HasSubstr("PRIMARIA  Leg.Nro.:    5  2º A Mañana SEGUNDO GRADO LOPEZ MARTA")));
 }
 
 // Tomas's March went to the card company and came back paid.
