@@ -226,6 +226,8 @@ class UnAnio : public testing::Test {
     Vuelve(puesto, "statements");
     saldos_ = Imprime(puesto, 1718, "\r\rS");  // those who left too
     cobranzas_ = Imprime(puesto, 1723, "2\r010326\r201227\rL");
+    for (const char* lugar : {"1", "3", "4"})  // the bank, card debits and documents
+      otrasCobranzas_.push_back(Imprime(puesto, 1723, std::string(lugar) + "\r010326\r201227\rL"));
     caja_ = Imprime(puesto, 1722, "010326\r201227\r0");
   }
 
@@ -370,6 +372,7 @@ class UnAnio : public testing::Test {
   inline static std::vector<std::vector<std::string>> resumenes_;
   inline static std::vector<std::string> saldos_;
   inline static std::vector<std::string> cobranzas_;
+  inline static std::vector<std::vector<std::string>> otrasCobranzas_;
   inline static std::vector<std::string> caja_;
   inline static std::vector<std::string> libroDeLaEmpresa_;
   inline static std::vector<std::string> sumas_;
@@ -397,7 +400,8 @@ TEST_F(UnAnio, EachFamilysStatementEndsOnWhatTheBalancesListSaysItsStudentsOwe) 
 }
 
 // Charged: March 6.711.001,00, April 7.046.551,06 and the enrolment for next year 5.734.051,06. Paid: 6.437.500,00 at
-// the desk, 1.480.500,50 by card and as much by debit, and 1.312.500,00 with documents.
+// the desk, 1.480.500,50 by card and as much by debit (both at the card debits' place), and 1.312.500,00 with
+// documents; nothing at the bank.
 TEST_F(UnAnio, EveryPesoChargedIsPaidOrStillOwed) {
   // A movement's line ends with its charge in 14 columns, its payment in 12, three blanks and the balance in 12.
   constexpr int kDebe = 14;
@@ -415,6 +419,15 @@ TEST_F(UnAnio, EveryPesoChargedIsPaidOrStillOwed) {
   EXPECT_EQ(debe, 1949160312);
   EXPECT_EQ(haber, 1071100100);
   EXPECT_EQ(debe - haber, Total(saldos_, " SALDO TOTAL"));
+
+  // What the statements show as paid is what the collections books of every place of payment took.
+  ASSERT_EQ(otrasCobranzas_.size(), 3u);
+  EXPECT_EQ(Total(otrasCobranzas_[0], " T O T A L"), 0);
+  EXPECT_EQ(Total(otrasCobranzas_[1], " T O T A L"), 296100100);
+  EXPECT_EQ(Total(otrasCobranzas_[2], " T O T A L"), 131250000);
+  EXPECT_EQ(Total(cobranzas_, " T O T A L") + Total(otrasCobranzas_[1], " T O T A L") +
+                Total(otrasCobranzas_[2], " T O T A L"),
+            haber);
 }
 
 // In cash at the desk: Ana's March, Sofia's two payments of March, Ana's April ahead on pre-printed receipt 1-90, and
