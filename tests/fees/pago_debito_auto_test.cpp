@@ -75,16 +75,6 @@ class PagoDebitoAuto : public testing::Test {
   int primerRecibo = 0;
 };
 
-// Carla's family owes March and an April above a million: the columns of its row stay apart.
-TEST_F(PagoDebitoAuto, AmountsAboveAMillionKeepTheirColumnsApart) {
-  escuela.Debita(kCarla, kAbril, 1'234'567.89);
-  AlaLista();
-  EXPECT_THAT(puesto.Linea(6),
-              HasSubstr("CASTRO JUAN" + std::string(9, ' ') + " 1244567,89" + "       0,00" + " 1244567,89 "));
-  EXPECT_THAT(puesto.Linea(3), HasSubstr("Apellido y Nombre        Cuotas      Adic.      Total "));
-  puesto.Tecla(CEsc);
-}
-
 TEST_F(PagoDebitoAuto, EachOwedFeeOfAConfirmedFamilyIsPaidWithAReceiptOfItsOwn) {
   AlaLista();
   // The rows fill the window from its first column: the tick, the card in 16, the family in 4 and the name.

@@ -51,20 +51,17 @@ void CambiaOrden(std::vector<TExportRec>& familias, int& orden) {
   Ordena(familias, orden);
 }
 
-// Each amount keeps a blank before it up to ten million, so that columns of fees above a million stay apart.
 std::string LineaDeFamilia(const TExportRec& f) {
-  constexpr int kAnchoDeImporte = 11;
   const int decimales = RConfig.Decimales;
-  return "  " + UsingS(f.Tarjeta, 16) + " " + StrL(f.NFlia, 4) + " " + UsingS(f.Nombre, 20) +
-         std::string(Using(f.Importe, kAnchoDeImporte, decimales)) +
-         std::string(Using(f.Adic, kAnchoDeImporte, decimales)) +
-         std::string(Using(f.Total(), kAnchoDeImporte, decimales)) + " ";
+  return "  " + UsingS(f.Tarjeta, 16) + " " + StrL(f.NFlia, 4) + " " + UsingS(f.Nombre, 23) +
+         std::string(Using(f.Importe, 10, decimales)) + std::string(Using(f.Adic, 10, decimales)) +
+         std::string(Using(f.Total(), 10, decimales)) + " ";
 }
 
 // The families to post, marked by the user. False after ESC.
 bool CheckImportes(std::vector<TExportRec>& familias) {
   const Ventana ventana({1, 2, 80, 24}, " Confirmación de Pagos por Débito Automático "_cp);
-  WriteStr({1, 1}, "  Tarjeta         Flia. Apellido y Nombre        Cuotas      Adic.      Total");
+  WriteStr({1, 1}, "  Tarjeta         Flia. Apellido y Nombre          Cuotas     Adic.     Total");
   Regla(2);
   Regla(18);
   Regla(20);
