@@ -477,7 +477,8 @@ TEST_F(UnAnio, TheCardDebitGoesOutAndComesBackAsAPayment) {
   const std::optional<std::string> archivo = LeeArchivo(CarpetaInicial() / "DISQUETE" / "VISAMOV");
   ASSERT_TRUE(archivo);
   EXPECT_THAT(*archivo, HasSubstr("4509950012345678 00000003120326        000000148050050"));
-  EXPECT_THAT(debitos_, HasSubstr("ROMERO RAUL" + std::string(9, ' ') + " 1480500,50       0,00 1480500,50"));
+  // The list keeps its columns, so amounts of a million and more touch their neighbours.
+  EXPECT_THAT(debitos_, HasSubstr("ROMERO RAUL" + std::string(12, ' ') + "1480500,50      0,001480500,50"));
   EXPECT_THAT(resumenes_.at(2), Contains(AllOf(HasSubstr("Pago  3/26"), HasSubstr("1.480.500,50"))));
 }
 
