@@ -42,6 +42,24 @@ TEST(Proceso, SeveralRunSideBySideAndEndInTheirOwnWays) {
   EXPECT_TRUE(exists(carpeta / "cuelga"));
 }
 
+TEST(Proceso, APowerCutStopsItJustBeforeTheDiskOperationNamed) {
+  const CarpetaTemporal carpeta;
+  const auto antesDeRenombrar = [](OperacionDeDisco operacion, const Ruta&) {
+    return operacion == OperacionDeDisco::Renombrado;
+  };
+  Proceso cortado(carpeta.Nombre(), Repite, kHoyDePrueba, "cortado", antesDeRenombrar);
+  cortado.Escribe("ab");
+  EXPECT_FALSE(cortado.Cortado());
+  cortado.Cuelga();
+  EXPECT_TRUE(cortado.Cortado());
+  // The new file was written, and never put in its place.
+  EXPECT_FALSE(exists(carpeta / "cortado"));
+  std::vector<std::string> archivos;
+  for (const auto& archivo : std::filesystem::directory_iterator(carpeta.Nombre()))
+    archivos.push_back(archivo.path().filename());
+  EXPECT_THAT(archivos, testing::ElementsAre(testing::StartsWith("cortado.")));
+}
+
 TEST(Proceso, WhatGoesWrongFailsTheTestAndShowsTheScreen) {
   const CarpetaTemporal carpeta;
   EXPECT_NONFATAL_FAILURE(Proceso(carpeta.Nombre(), Repite).Escribe("hola").Tecla(CF9), "crashed:\nhola");

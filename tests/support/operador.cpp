@@ -25,6 +25,7 @@ struct Enlace {
   Imagen imagen;
   int beeps = 0;
   std::optional<int> codigoDeSalida;
+  bool detenido = false;
   bool conError = false;
   std::array<char, 1024> error{};
 };
@@ -140,10 +141,21 @@ void Operador::EsperaTurno() {
   } else if (!RecibeTurno(ladoDeLaPrueba_)) {
     ADD_FAILURE() << "The program crashed:\n" << Pantalla();
     terminado_ = true;
+  } else if (enlace_->detenido) {
+    Abandona();
+    terminado_ = true;
   } else {
     terminado_ = enlace_->codigoDeSalida.has_value();
   }
 }
+
+void Operador::Detiene() {
+  enlace_->detenido = true;
+  PasaTurno(ladoDelPrograma_);
+  while (true) pause();
+}
+
+bool Operador::Cortado() const { return enlace_->detenido; }
 
 void Operador::CedeTurno() {
   if (terminado_) return;

@@ -51,6 +51,8 @@ class Operador {
   int Beeps() const;
 
   bool Terminado() const { return terminado_; }
+  // The program was cut off by a power cut that it was given.
+  bool Cortado() const;
   // What the program returned, or 1 after an exception; -1 while it runs.
   int CodigoDeSalida();
   // The message of the exception that ended it.
@@ -68,6 +70,8 @@ class Operador {
   // The program's next wait for a key throws FinDeSesion.
   void CierraTerminal();
   void DaPorTerminado() { terminado_ = true; }
+  // The program's side: stops where it is and tells the test, which cuts it off there. Never returns.
+  [[noreturn]] void Detiene();
 
   // Stops a program that neither waits for a key nor ends.
   virtual void Abandona() = 0;

@@ -11,13 +11,20 @@
 
 namespace tizaro {
 
-Proceso::Proceso(const Ruta& carpeta, const std::function<int()>& programa, int hoy, const std::string& maquina) {
+Proceso::Proceso(const Ruta& carpeta, const std::function<int()>& programa, int hoy, const std::string& maquina,
+                 const CorteDeLuz& corte) {
   std::fflush(nullptr);
   hijo_ = fork();
   if (hijo_ < 0) throw std::system_error(errno, std::generic_category());
   if (hijo_ == 0) {
     prctl(PR_SET_PDEATHSIG, SIGKILL);
     const RelojFijo reloj(hoy, maquina);
+    if (corte) {
+      FallaDeDisco = [this, corte](OperacionDeDisco operacion, const Ruta& ruta) mutable {
+        if (corte(operacion, ruta)) Detiene();
+        return 0;
+      };
+    }
     // Nothing may unwind into the child's copy of the test.
     [&]() noexcept {
       Ejecuta([&] {

@@ -5,20 +5,26 @@
 #include <functional>
 #include <string>
 
+#include "platform/archivos.h"
 #include "platform/rutas.h"
 #include "support/operador.h"
 
 namespace tizaro {
+
+// Answers true for the disk operation before which the power goes off. It sees every operation of the program, in the
+// order the program makes them, and may keep count of them.
+using CorteDeLuz = std::function<bool(OperacionDeDisco, const Ruta&)>;
 
 // Runs a program in a child process whose start folder is `carpeta`. Several can run at once, as workstations do.
 // The child starts as a copy of the test, open files included, and its expectations do not reach the test.
 class Proceso : public Operador {
  public:
   Proceso(const Ruta& carpeta, const std::function<int()>& programa, int hoy = kHoyDePrueba,
-          const std::string& maquina = "CAJA1");
+          const std::string& maquina = "CAJA1", const CorteDeLuz& corte = {});
   ~Proceso() override;
 
-  // As a power cut: nothing is unwound or closed.
+  // As a power cut: nothing is unwound or closed. A power cut given to the constructor does this at its operation, and
+  // the keys sent then end there, with Cortado() true.
   void Mata();
   // As closing the terminal: the program unwinds and ends.
   void Cuelga();

@@ -41,7 +41,7 @@ Puesto::Puesto(const Escuela& escuela, const Arranque& arranque)
             Tizaro(arranque.opciones);
             return 0;
           },
-          arranque.hoy, arranque.maquina),
+          arranque.hoy, arranque.maquina, arranque.corte),
       escuela_(escuela) {
   if (arranque.entra) PasaPortada().Entra(kSupervisor, kClaveDelSupervisor);
 }
