@@ -68,14 +68,14 @@ class Cajera {
   Puesto puesto;
 };
 
-// Thirty students in three levels, each owing March (10000, due on 10 March) and priced at 11000 for April, which
+// Fifty students in three levels, each owing March (10000, due on 10 March) and priced at 11000 for April, which
 // nobody has been charged yet.
 class VariosPuestos : public testing::Test {
  protected:
   VariosPuestos() {
     escuela.Puebla();
     alumnas = {{kAna, "2-15"}, {kBeto, "1-7"}, {kCarla, "3-3"}, {kDario, "2-20"}};
-    for (int legajo = 30; alumnas.size() < 30; ++legajo) {
+    for (int legajo = 30; alumnas.size() < 50; ++legajo) {
       const DocTipo doc{kDocDni, 50'000'000 + legajo};
       const int grado = 101 + 100 * (legajo % 3);
       escuela.Inscribe(doc, "PEREZ ALUMNO " + std::to_string(legajo), 10 + legajo / 2, grado, legajo);
@@ -160,13 +160,15 @@ TEST_F(VariosPuestos, OneFeeConfirmedAtTwoDesksAtOnceIsCollectedOnce) {
   EXPECT_EQ(RecibosImpresos(una.puesto), numeros);
 }
 
-// Three cashiers go through the whole list, each from another place in it, while a fourth workstation bills April.
+// Three cashiers go through the whole list, each from another place in it, while two other workstations bill April and
+// write its charges at the same moment.
 TEST_F(VariosPuestos, CashiersCollectingBesideABillingRun) {
   constexpr int kCajeras = 3;
   std::vector<std::unique_ptr<Cajera>> cajeras;
   for (int caja = 1; caja <= kCajeras; ++caja)
     cajeras.push_back(std::make_unique<Cajera>(escuela, "CAJA" + std::to_string(caja)));
   Puesto administracion(escuela, {.maquina = "ADMIN"});
+  Puesto secretaria(escuela, {.maquina = "SECRETARIA"});
 
   std::vector<int> cobradas(kCajeras);
   std::vector<std::thread> hilos;
@@ -178,9 +180,13 @@ TEST_F(VariosPuestos, CashiersCollectingBesideABillingRun) {
     });
   }
   administracion.Menu(143).Escribe("4/26").Tecla(CSave);
-  administracion.Menu(145).Tecla(CSave);
+  administracion.Menu(145);
+  secretaria.Menu(145);
+  hilos.emplace_back([&] { secretaria.Tecla(CSave); });
+  administracion.Tecla(CSave);
   for (std::thread& hilo : hilos) hilo.join();
   EXPECT_TRUE(administracion.EnElMenu()) << administracion.Pantalla();
+  EXPECT_TRUE(secretaria.EnElMenu()) << secretaria.Pantalla();
 
   const std::map<int64_t, std::vector<RCCTipo>> recibos = RecibosEnteros();
   EXPECT_EQ(recibos.size(), alumnas.size());
@@ -216,48 +222,56 @@ CorteDeLuz CorteEnElPago(int paso) {
   };
 }
 
-// A cashier is cut off at each step of a payment and of leaving the program after it in turn, while another one waits
-// at her own desk and then tries the same fee. A payment written whole before the cut counts; anything less leaves no
-// trace. Either way the fee ends paid once, and the desk that says it collected it printed the receipt of the number
-// recorded.
+// A cashier is cut off at each step of a payment and of leaving the program after it in turn, while another one at
+// her own desk tries the same fee: once afterwards, and once from the confirmation window that she opened before the
+// cut. A payment written whole before the cut counts; anything less leaves no trace. Either way the fee ends paid once,
+// and the desk that says it collected it printed the receipt of the number recorded.
 TEST_F(VariosPuestos, ACashierCutOffAtAnyStepOfAPaymentLeavesItWholeOrNotAtAll) {
   Cajera testigo(escuela, "CAJA2");
-  int cortes = 0;
-  int quedaron = 0;
-  for (bool cortada = true; cortada;) {
-    SCOPED_TRACE(cortes + 1);
-    ASSERT_LT(static_cast<size_t>(cortes), alumnas.size()) << "more steps than students to pay";
-    const Alumna& alumna = alumnas[cortes];
-    {
-      Cajera cortable(escuela, "CAJA1", CorteEnElPago(cortes + 1));
-      EXPECT_THAT(cortable.Cobra(alumna), AnyOf(Intento::Cobrada, Intento::Cortada));
-      cortable.puesto.Cuelga();
-      cortada = cortable.puesto.Cortado();
-    }
-    if (!cortada) break;
-    ++cortes;
-    const std::multiset<int64_t> antes = RecibosImpresos(testigo.puesto);
-    const Intento intento = testigo.Cobra(alumna);
-    std::multiset<int64_t> suyos = RecibosImpresos(testigo.puesto);
-    for (const int64_t numero : antes) suyos.erase(suyos.find(numero));
+  size_t siguiente = 0;
+  for (const bool yaEnLaConfirmacion : {false, true}) {
+    SCOPED_TRACE(yaEnLaConfirmacion ? "the other desk was confirming" : "the other desk came afterwards");
+    int cortes = 0;
+    int quedaron = 0;
+    for (bool cortada = true; cortada;) {
+      SCOPED_TRACE(cortes + 1);
+      ASSERT_LT(siguiente, alumnas.size()) << "more steps than students to pay";
+      const Alumna& alumna = alumnas[siguiente++];
+      if (yaEnLaConfirmacion) {
+        ASSERT_TRUE(testigo.Prepara(alumna));
+      }
+      {
+        Cajera cortable(escuela, "CAJA1", CorteEnElPago(cortes + 1));
+        EXPECT_THAT(cortable.Cobra(alumna), AnyOf(Intento::Cobrada, Intento::Cortada));
+        cortable.puesto.Cuelga();
+        cortada = cortable.puesto.Cortado();
+      }
+      if (!cortada && !yaEnLaConfirmacion) break;
+      const std::multiset<int64_t> antes = RecibosImpresos(testigo.puesto);
+      const Intento intento = yaEnLaConfirmacion ? testigo.Confirma() : testigo.Cobra(alumna);
+      std::multiset<int64_t> suyos = RecibosImpresos(testigo.puesto);
+      for (const int64_t numero : antes) suyos.erase(suyos.find(numero));
 
-    std::set<int64_t> numeros;
-    for (const RCCTipo& movimiento : escuela.Movimientos(alumna.doc))
-      if (movimiento.Codigo != ccDebito) numeros.insert(movimiento.RecNro);
-    ASSERT_EQ(numeros.size(), 1u) << "March is paid once";
-    if (intento == Intento::Cobrada) {
-      EXPECT_EQ(suyos, std::multiset<int64_t>(numeros.begin(), numeros.end()));
-    } else {
-      ++quedaron;
-      EXPECT_TRUE(suyos.empty());
+      std::set<int64_t> numeros;
+      for (const RCCTipo& movimiento : escuela.Movimientos(alumna.doc))
+        if (movimiento.Codigo != ccDebito) numeros.insert(movimiento.RecNro);
+      ASSERT_EQ(numeros.size(), 1u) << "March is paid once";
+      if (intento == Intento::Cobrada) {
+        EXPECT_EQ(suyos, std::multiset<int64_t>(numeros.begin(), numeros.end()));
+      } else {
+        EXPECT_TRUE(suyos.empty());
+      }
+      if (!cortada) break;
+      ++cortes;
+      quedaron += intento != Intento::Cobrada;
     }
+    // The counter's write and sync, the commit's write and sync, the receipt, and the rewriting of the account's
+    // table and of the journal; most left the payment behind them.
+    EXPECT_GE(cortes, 10);
+    EXPECT_GT(quedaron, 0);
+    EXPECT_LT(quedaron, cortes);
   }
   RecibosEnteros();
-  // The counter's write and sync, the commit's write and sync, the receipt, and the rewriting of the account's table
-  // and of the journal; most left the payment behind them.
-  EXPECT_GE(cortes, 10);
-  EXPECT_GT(quedaron, 0);
-  EXPECT_LT(quedaron, cortes);
 }
 
 }  // namespace
