@@ -5,7 +5,7 @@
 #
 #   tests/tmux/recibo.sh BUILD/bin
 #
-# It builds nothing. The terminal is a tmux server of its own, which ends with its only session.
+# It builds nothing. The terminal is a tmux server of its own, which ends with its only session and leaves nothing.
 set -euo pipefail
 
 bin=$(cd "${1:?usage: recibo.sh FOLDER-OF-tizaro-AND-tizaro-setup}" && pwd)
@@ -18,7 +18,11 @@ sesion=oficina
 terminal() { tmux -L "$servidor" -f /dev/null "$@"; }
 # A program still running is hung up. It may write while it unwinds, so its folder goes once it has ended.
 termina() {
-  terminal kill-session -t "$sesion" 2>/dev/null || true
+  local enchufe
+  if enchufe=$(terminal display-message -p '#{socket_path}' 2>/dev/null); then
+    terminal kill-session -t "$sesion" 2>/dev/null || true
+    rm -f "$enchufe"
+  fi
   local limite=$((SECONDS + 30))
   until rm -rf "$carpeta" 2>/dev/null || ((SECONDS >= limite)); do sleep 0.2; done
 }
@@ -33,23 +37,19 @@ falla() {
   exit 1
 }
 
-# Waits until the screen shows the text.
-espera() {
-  local limite=$((SECONDS + paciencia))
-  until pantalla | grep -qF -- "$1"; do
-    ((SECONDS < limite)) || falla "\"$1\" never appeared"
+# Runs the command until it succeeds, failing with the message when that takes too long.
+hasta() {
+  local motivo=$1 limite=$((SECONDS + paciencia))
+  shift
+  until "$@"; do
+    ((SECONDS < limite)) || falla "$motivo"
     sleep 0.1
   done
 }
-
-# Waits until the screen no longer shows the text.
-espera_que_se_vaya() {
-  local limite=$((SECONDS + paciencia))
-  while pantalla | grep -qF -- "$1"; do
-    ((SECONDS < limite)) || falla "\"$1\" never went away"
-    sleep 0.1
-  done
-}
+muestra() { pantalla | grep -qF -- "$1"; }
+no_muestra() { ! muestra "$1"; }
+espera() { hasta "\"$1\" never appeared" muestra "$1"; }
+espera_que_se_vaya() { hasta "\"$1\" never went away" no_muestra "$1"; }
 
 teclas() { terminal send-keys -t "$sesion" "$@"; }
 # Text typed as it is, never read as key names.
@@ -61,11 +61,7 @@ en_la_barra() { pantalla | sed -n 5p | grep -F '└' | grep -qvF '┌'; }
 al_menu() {
   escribe " "
   teclas Escape
-  local limite=$((SECONDS + paciencia))
-  until en_la_barra; do
-    ((SECONDS < limite)) || falla "the menu's boxes do not close"
-    sleep 0.1
-  done
+  hasta "the menu's boxes do not close" en_la_barra
 }
 
 # Leaves the command whose window shows the title, back to the menu bar.
@@ -212,11 +208,7 @@ sale "Impresión de Recibos de Cuotas Debitadas"
 teclas Escape
 espera "ESC: Sale del Sistema"
 teclas Escape
-limite=$((SECONDS + paciencia))
-until [ -s "$carpeta/salida" ]; do
-  ((SECONDS < limite)) || falla "the program did not end"
-  sleep 0.1
-done
+hasta "the program did not end" test -s "$carpeta/salida"
 estado=$(cat "$carpeta/salida")
 [ "$estado" = 0 ] || falla "the program ended with $estado"
 
