@@ -17,7 +17,7 @@ struct Arranque {
   std::string maquina = "CAJA1";
   std::string opciones;  // the command line's
   bool entra = true;     // false leaves it on the title screen
-  CorteDeLuz corte;
+  CorteDeLuz corte;      // where the power goes off, if anywhere
 };
 
 // A workstation: the real program on the school's installation, at the menu with the supervisor logged in. It reads
