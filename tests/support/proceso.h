@@ -29,6 +29,9 @@ class Proceso : public Operador {
   // As closing the terminal: the program unwinds and ends.
   void Cuelga();
 
+  // The program's process, while it runs.
+  pid_t Hijo() const { return hijo_; }
+
  private:
   void Abandona() override { Mata(); }
 
