@@ -14,6 +14,7 @@
 #include <cstdlib>
 #include <optional>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "platform/ajustes.h"
@@ -159,18 +160,48 @@ class PuertoACarpeta : public Puerto {
   int64_t escritos_ = 0;
 };
 
+// Gathers the job's many small writes into large ones, for the ports whose bytes nobody sees before they are handed
+// over: a long report costs a few system calls instead of one a line.
+class PuertoReunido : public Puerto {
+ public:
+  explicit PuertoReunido(std::unique_ptr<Puerto> destino) : destino_(std::move(destino)) {}
+
+  bool Escribe(std::string_view& bytes) override {
+    constexpr size_t kBloque = 65536;
+    if (pendiente_.size() >= kBloque && !Vacia()) return false;
+    pendiente_ += std::exchange(bytes, {});
+    return true;
+  }
+
+  bool Termina() override { return Vacia() && destino_->Termina(); }
+  bool Entrega() override { return Vacia() && destino_->Entrega(); }
+
+ private:
+  // What the port took leaves the buffer, so that a second try repeats nothing.
+  bool Vacia() {
+    std::string_view resto = pendiente_;
+    const bool entregado = resto.empty() || destino_->Escribe(resto);
+    pendiente_.erase(0, pendiente_.size() - resto.size());
+    return entregado;
+  }
+
+  std::unique_ptr<Puerto> destino_;
+  std::string pendiente_;
+};
+
 std::unique_ptr<Puerto> AbreCarpeta() {
   const Ruta carpeta = RutaReal("IMPRESOS");
   std::error_code error;
   std::filesystem::create_directory(carpeta, error);
   if (error || access(carpeta.c_str(), W_OK | X_OK) != 0) return nullptr;
-  return std::make_unique<PuertoACarpeta>(carpeta);
+  return std::make_unique<PuertoReunido>(std::make_unique<PuertoACarpeta>(carpeta));
 }
 
 std::unique_ptr<Puerto> AbreComando(const std::string& comando) {
   if (comando.empty()) return nullptr;
   const int memoria = memfd_create("impresion", MFD_CLOEXEC);
-  return memoria < 0 ? nullptr : std::make_unique<PuertoAComando>(memoria, comando);
+  if (memoria < 0) return nullptr;
+  return std::make_unique<PuertoReunido>(std::make_unique<PuertoAComando>(memoria, comando));
 }
 
 std::unique_ptr<Puerto> AbreDispositivo(const Ruta& ruta) {

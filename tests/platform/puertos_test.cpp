@@ -33,6 +33,21 @@ TEST_F(Puertos, WithNothingSetEachJobIsANumberedFile) {
   EXPECT_EQ(carpeta.Lee("IMPRESOS/000010.PRN"), trabajo);
 }
 
+// A long report is written in blocks, which must add up to the job in its order.
+TEST_F(Puertos, ALongJobArrivesWholeAndInOrder) {
+  const std::unique_ptr<Puerto> puerto = AbrePuerto(2);
+  std::string esperado;
+  for (int linea = 0; linea < 20'000; ++linea) {
+    const std::string texto = "LINEA " + std::to_string(linea) + "\r\n";
+    std::string_view bytes = texto;
+    ASSERT_TRUE(puerto->Escribe(bytes));
+    EXPECT_TRUE(bytes.empty());
+    esperado += texto;
+  }
+  ASSERT_TRUE(puerto->Termina());
+  EXPECT_EQ(carpeta.Lee("IMPRESOS/000001.PRN"), esperado);
+}
+
 TEST_F(Puertos, ACommandGetsTheWholeJobEachTimeItIsTried) {
   Ajustes.Puertos[1] = "| cat > recibido && test -e encendida";
   EXPECT_TRUE(Imprime(""));

@@ -88,18 +88,21 @@ TEST_F(Impresora, AReportWithoutAJobStillClosesAfterThePause) {
   EXPECT_EQ(carpeta.Lee("lp0"), "1total");
 }
 
+// The port takes the job in blocks of 64 KB, so each piece here is one write to the disk, every second of which fails.
+// The piece whose write was given up still comes out with the end of the job, as everything printed before it.
 TEST_F(Impresora, AFailedWriteIsRetriedOrCancelsTheJob) {
   int escrituras = 0;
   FallaDeDisco = [&](OperacionDeDisco, const Ruta&) { return ++escrituras % 2 == 0 ? ENOSPC : 0; };
+  const auto pieza = [](char letra) { return std::string(65536, letra); };
   bool detenido = false;
   Consola consola([&] {
     const Impresion impresion = ResetImpre(Dispositivo::Lpt1);
-    for (const char* texto : {"a", "b", "c", "d"}) Print(texto);
+    for (const char letra : {'a', 'b', 'c', 'd'}) Print(pieza(letra));
     detenido = Parada();
   });
   EXPECT_THAT(consola.Pantalla(), HasSubstr("Impresora Fuera de Línea ..."));
   consola.Teclas({CSave, CEsc});
-  EXPECT_EQ(Impreso(), "ab");
+  EXPECT_EQ(Impreso(), pieza('a') + pieza('b') + pieza('c'));
   EXPECT_TRUE(detenido);
 }
 
