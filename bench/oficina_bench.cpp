@@ -25,6 +25,7 @@
 namespace tizaro {
 namespace {
 
+constexpr int kVeces = 5;  // runs of each measure
 constexpr int kAlumnos = 2'000;
 constexpr int kFamilias = 1'300;
 constexpr int kGrados[] = {101, 102, 103, 104, 105, 201, 202, 203, 204, 205,
@@ -158,7 +159,7 @@ void Llena(Escuela& escuela, int anios) {
       GrabaCMaster(RCMaster);
       Exige(Cpro.Guarda({.Numero = 2, .Descripcion = "RECIBO", .Descripcion2 = "RC"}), "write a voucher type");
       std::vector<Cuota> cuotas = Cuotas(anios);
-      for (int mes = 4; mes <= 6; ++mes) cuotas.emplace_back(mes, kAnioDePrueba);  // billed by the workstations
+      for (int mes = 4; mes < 4 + kVeces; ++mes) cuotas.emplace_back(mes, kAnioDePrueba);  // billed by the workstations
       for (const Cuota cuota : cuotas) {
         for (int nivel = 1; nivel <= 4; ++nivel) escuela.FijaArancel(cuota, nivel, {100'000.0 * nivel + 1'500});
         const auto dia = [&cuota](int numero) { return PutAMD(cuota.Anio(), cuota.Nro(), numero); };
@@ -267,8 +268,6 @@ struct Figuras {
   std::vector<std::string> avisos;
 };
 
-constexpr int kVeces = 5;
-
 class Medicion {
  public:
   explicit Medicion(int anios) {
@@ -335,12 +334,12 @@ class Medicion {
     }
   }
 
-  // Next month's fee and the two after it, each numbered after the last.
+  // Next month's fee and those after it, each numbered apart from the others.
   void MideLaLiquidacion() {
     Puesto puesto(escuela_);
     Cobra(puesto, cobrados_++);
     std::vector<double> tiempos;
-    for (int mes = 4; mes <= 6; ++mes)
+    for (int mes = 4; mes < 4 + kVeces; ++mes)
       tiempos.push_back(Segundos([&] { Liquida(puesto, Cuota(mes, kAnioDePrueba), mes * 1'000'000); }));
     figuras_.liquidacion = Mediana(tiempos);
     Anota(puesto);
@@ -354,7 +353,7 @@ class Medicion {
           movimiento.Codigo == ccDebito && movimiento.Cuota.Anio() == kAnioDePrueba && movimiento.Cuota.Nro() >= 4;
       pagos += movimiento.Codigo == ccPago && movimiento.Cuota == kCuotaAlCobro;
     }
-    if (cargos != 3 * kAlumnos) figuras_.avisos.push_back(fmt::format("billing charged {} fees", cargos));
+    if (cargos != kVeces * kAlumnos) figuras_.avisos.push_back(fmt::format("billing charged {} fees", cargos));
     if (pagos != cobrados_) figuras_.avisos.push_back(fmt::format("{} of {} payments were recorded", pagos, cobrados_));
   }
 
