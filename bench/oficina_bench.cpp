@@ -37,7 +37,7 @@ DocTipo DocumentoDe(int alumno) { return {kDocDni, 40'000'000 + alumno}; }
 int FamiliaDe(int alumno) { return alumno % kFamilias + 1; }
 int GradoDe(int alumno) { return kGrados[alumno % std::size(kGrados)]; }
 int LegajoDe(int alumno) { return alumno + 1; }
-double ImporteDe(int alumno) { return 100'000.0 * (GradoDe(alumno) / 100) + 1'500; }
+double ArancelDe(int nivel) { return 100'000.0 * nivel + 1'500; }
 
 // The fees of the school's history, the last being this month's: April of `anios` years ago up to March.
 std::vector<Cuota> Cuotas(int anios) {
@@ -59,7 +59,7 @@ void Historia(int anios, const std::function<void(const RCCTipo&)>& graba) {
     const int anio = cuota.Anio(), mes = cuota.Nro();
     for (int alumno = 0; alumno < kAlumnos; ++alumno) {
       const DocTipo doc = DocumentoDe(alumno);
-      const double importe = ImporteDe(alumno);
+      const double importe = ArancelDe(GradoDe(alumno) / 100);
       const int debito = ++debitos;
       graba({doc, FamiliaDe(alumno), PutAMD(anio, mes, 1), ccDebito, cuota, debito, 0, importe});
       const bool alCobro = orden + 1 == cuotas.size();
@@ -146,35 +146,44 @@ void EscribeDiario(int anios, const Ruta& archivo) {
   });
 }
 
+void Escribe(Escuela& escuela, int anios) {
+  {
+    Transaccion transaccion(*Db);
+    Inscribe(escuela);
+    Cuentas(escuela);
+    RCMaster.Nombre = RMaster.Nombre;
+    GrabaCMaster(RCMaster);
+    Exige(Cpro.Guarda({.Numero = 2, .Descripcion = "RECIBO", .Descripcion2 = "RC"}), "write a voucher type");
+    std::vector<Cuota> cuotas = Cuotas(anios);
+    for (int mes = 4; mes < 4 + kVeces; ++mes) cuotas.emplace_back(mes, kAnioDePrueba);  // billed by the workstations
+    for (const Cuota cuota : cuotas) {
+      for (int nivel = 1; nivel <= 4; ++nivel) escuela.FijaArancel(cuota, nivel, {ArancelDe(nivel)});
+      const auto dia = [&cuota](int numero) { return PutAMD(cuota.Anio(), cuota.Nro(), numero); };
+      escuela.FijaVencimientos(cuota, {{dia(10), 0}, {dia(20), 10}, {0, 0}, {dia(1), 0}});
+    }
+    transaccion.Commit();
+  }
+  Transaccion movimientos(*Db);
+  Historia(anios, [](const RCCTipo& movimiento) { Exige(CC.Graba(movimiento), "write a movement"); });
+  Comprobantes(anios, [](const RCHTipo& cabecera, const std::vector<RCMovTipo>& lineas) {
+    Exige(CH.Graba(cabecera), "write a voucher");
+    for (const RCMovTipo& linea : lineas) Exige(CMov.Graba(linea), "write a voucher's line");
+  });
+  movimientos.Commit();
+  Db->Consolida();
+}
+
 // Written in a process of its own, so that the workstations that this one starts begin small.
 void Llena(Escuela& escuela, int anios) {
   std::fflush(nullptr);
   const pid_t hijo = fork();
   if (hijo == 0) {
-    {
-      Transaccion transaccion(*Db);
-      Inscribe(escuela);
-      Cuentas(escuela);
-      RCMaster.Nombre = RMaster.Nombre;
-      GrabaCMaster(RCMaster);
-      Exige(Cpro.Guarda({.Numero = 2, .Descripcion = "RECIBO", .Descripcion2 = "RC"}), "write a voucher type");
-      std::vector<Cuota> cuotas = Cuotas(anios);
-      for (int mes = 4; mes < 4 + kVeces; ++mes) cuotas.emplace_back(mes, kAnioDePrueba);  // billed by the workstations
-      for (const Cuota cuota : cuotas) {
-        for (int nivel = 1; nivel <= 4; ++nivel) escuela.FijaArancel(cuota, nivel, {100'000.0 * nivel + 1'500});
-        const auto dia = [&cuota](int numero) { return PutAMD(cuota.Anio(), cuota.Nro(), numero); };
-        escuela.FijaVencimientos(cuota, {{dia(10), 0}, {dia(20), 10}, {0, 0}, {dia(1), 0}});
-      }
-      transaccion.Commit();
+    try {
+      Escribe(escuela, anios);
+    } catch (const std::exception& error) {
+      fmt::print(stderr, "{}\n", error.what());
+      _exit(1);
     }
-    Transaccion movimientos(*Db);
-    Historia(anios, [](const RCCTipo& movimiento) { Exige(CC.Graba(movimiento), "write a movement"); });
-    Comprobantes(anios, [](const RCHTipo& cabecera, const std::vector<RCMovTipo>& lineas) {
-      Exige(CH.Graba(cabecera), "write a voucher");
-      for (const RCMovTipo& linea : lineas) Exige(CMov.Graba(linea), "write a voucher's line");
-    });
-    movimientos.Commit();
-    Db->Consolida();
     _exit(0);
   }
   int salida = 0;
