@@ -335,10 +335,10 @@ class Medicion {
       for (int vez = 0; vez <= kVeces; ++vez) {
         const double tiempo = Segundos([&] { Imprime(puesto, informe.comando, informe.teclas); });
         if (vez > 0) tiempos.push_back(tiempo);
-        figuras_.impresas[informe.comando] = puesto.LineasImpresas().size();
         AlMenu(puesto);
       }
       figuras_.informes[informe.comando] = Mediana(tiempos);
+      figuras_.impresas[informe.comando] = puesto.LineasImpresas().size();
       Anota(puesto);
     }
   }
