@@ -165,7 +165,6 @@ void blink() { actual.atributo |= kParpadeo; }
 void noblink() { actual.atributo &= ~kParpadeo; }
 
 void ApagaCursor() { MuestraCursor(false); }
-void EnciendeCursor() { MuestraCursor(true); }
 
 CursorApagado::CursorApagado() : estabaVisible_(imagen.cursorVisible) { ApagaCursor(); }
 CursorApagado::~CursorApagado() { MuestraCursor(estabaVisible_); }

@@ -47,7 +47,6 @@ void blink();
 void noblink();
 
 void ApagaCursor();
-void EnciendeCursor();
 
 // Hides the cursor while it lives.
 class CursorApagado {

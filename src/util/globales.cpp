@@ -4,6 +4,5 @@
 
 namespace tizaro {
 
-std::string Ciclo_ActualStr() { return CicloStr(Ciclo_Actual); }
 
 }  // namespace tizaro

@@ -14,8 +14,6 @@ inline const std::string SecuPath = "SECU\\";
 
 // The current school year, counted from 1900; AnioDe(Ciclo_Actual) has four digits.
 inline int Ciclo_Actual = 0;
-// Its last two digits.
-std::string Ciclo_ActualStr();
 
 // Who is logged in; empty for the supervisor.
 inline std::string CodUser;
