@@ -1,8 +1,0 @@
-#include "util/globales.h"
-
-#include "util/cuota.h"
-
-namespace tizaro {
-
-
-}  // namespace tizaro
