@@ -33,6 +33,9 @@ class Escuela : public CarpetaTemporal {
   Escuela();
   ~Escuela();
 
+  // Leaves the installation, as the last workstation at the end of the day. The tables are not touched afterwards.
+  void Cierra() { base_.reset(); }
+
   // The four students above, with their families and grades.
   Escuela& Puebla();
 

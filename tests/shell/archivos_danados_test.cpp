@@ -1,0 +1,200 @@
+#include <gmock/gmock.h>
+
+#include <algorithm>
+#include <filesystem>
+#include <string>
+#include <vector>
+
+#include "support/puesto.h"
+#include "util/config.h"
+
+namespace tizaro {
+namespace {
+
+// How a copy of a file gets damaged.
+struct Dano {
+  const char* nombre;
+  std::string (*aplica)(std::string bytes);
+};
+
+// Files that grow by blocks end in zeros: their middle is the middle of what they hold.
+size_t Contenido(const std::string& bytes) { return bytes.find_last_not_of('\0') + 1; }
+
+constexpr Dano kDanos[] = {
+    {"cut in half", [](std::string bytes) { return bytes.substr(0, Contenido(bytes) / 2); }},
+    {"cut to nothing", [](std::string) { return std::string(); }},
+    {"garbage in the middle",
+     [](std::string bytes) {
+       // Bytes that no valid field holds in a row: lengths past their room, signs of a real that is not one, a type
+       // number that nobody writes.
+       const std::string basura("\xff\x00\x7f\x80\xfe\x01\xc3\xff\xff\x9b\x00\x00\xee\x10\xff\xfa", 16);
+       const size_t desde = Contenido(bytes) / 3;
+       for (size_t i = 0; i < basura.size() && desde + i < bytes.size(); ++i) bytes[desde + i] = basura[i];
+       return bytes;
+     }},
+    {"one byte too long", [](std::string bytes) { return bytes + '\x5a'; }},
+};
+
+// A file that the program reads, where it lies under the start folder, and what reads it: a command and the keys
+// that make it read the file, or 0 for the start itself.
+struct Caso {
+  const char* archivo;
+  int comando = 0;
+  std::string teclas;
+  bool loEscribe = false;  // the program keeps it up to date, so it is only left alone when refused
+};
+
+const Caso kCasos[] = {
+    {"Tizaro.cfg"},
+    {"EngPar.Dat"},
+    {"MENU.DAT"},
+    {"TABLAS.DAT"},
+    {"Tizaro.ini"},
+    {"Master.dat"},
+    {"COMPRAS/Master.dat"},
+    {"Ciclo.Lec", 0, "", true},
+    {"Recibo.Txt", 1424},
+    {"Becas.dat", 1414},
+    {"Codigos.dat", 1412},
+    {"LuPagos.dat", 1417},
+    {"NRec.dat", 1441, std::string(1, CSave) + "1"},
+    {"NDeb.dat", 143, std::string("3/26") + CSave},
+    {"Liq.inf", 145},
+    {"Liq.inf", 1441, std::string(1, CSave) + "1"},
+    {"DEBADIC.DAT", 1447},
+    {"SECU/ANALITIC.TXT", 234, "2-45000015\r"},
+    {"SECU/ANA_POLI.TXT", 235, "2-45000015\r"},
+    {"FLIAOBS/1", 136, std::string("3\r1") + CSave + "1"},
+    {"Avisos.txt", 1445, std::string("1\r3\r3/26\r\r\r\r\r\r\r\r") + CSave + "1"},
+    {"MPR.for", 1419, std::string(1, CSave) + "1"},
+    {"ALUMNO.DB", 121, "2\r45000015\r"},
+    {"ALUMNO.PX"},
+    {"GRADOS.DB", 1419, std::string(1, CSave) + "1"},
+    {"FAMILIAS.MB", 131, "1\r"},
+    {"TIZARO.JNL", 0, "", true},
+    {"TIZARO.LCK", 0, "", true},
+};
+
+std::string EnMayusculas(std::string texto) {
+  std::ranges::transform(texto, texto.begin(), [](unsigned char c) { return std::toupper(c); });
+  return texto;
+}
+
+bool NombraAlArchivo(std::string_view mensaje, std::string_view archivo) {
+  const std::string nombre = std::filesystem::path(archivo).filename().string();
+  return EnMayusculas(std::string(mensaje)).find(EnMayusculas(nombre)) != std::string::npos;
+}
+
+bool EsUnError(const std::string& pantalla) {
+  for (const char* palabra : {"Error", "dañad", "incomplet", "no se puede", "No se puede"})
+    if (pantalla.find(palabra) != std::string::npos) return true;
+  return false;
+}
+
+class ArchivosDanados : public testing::TestWithParam<std::tuple<Caso, Dano>> {
+ protected:
+  ArchivosDanados() {
+    CompletaInstalacion();
+    escuela.Puebla();
+    for (int nivel = 1; nivel <= 3; ++nivel) escuela.FijaArancel(kMarzo, nivel, {120000, 8500.5});
+    escuela.FijaVencimientos(kMarzo, {{20260310, 0}, {20260320, 5}});
+    for (const DocTipo alumno : {kAna, kBeto, kCarla, kDario}) escuela.Debita(alumno, kMarzo, 128500.5);
+    RConfigTipo configuracion{.Slp_Tiempo = 10, .Slp_Tipo = 2};
+    GrabaConfig(configuracion);
+    // What the office writes beside the tables.
+    escuela.Escribe("SECU/ANALITIC.TXT", "COLEGIO DE PRUEBA\r\nPUERTO ALMENA\r\nCERTIFICADO DE ESTUDIOS\r\n");
+    escuela.Escribe("SECU/ANA_POLI.TXT", "COLEGIO DE PRUEBA\r\nPUERTO ALMENA\r\n@A @N cursó\r\n");
+    escuela.Escribe("FLIAOBS/1", "Llamar por la tarde.\r\nPaga los viernes.\r\n");
+    escuela.Escribe("Avisos.txt", "Se ruega abonar en término.\r\n");
+    std::string encabezado(3 * 61, '\0');
+    encabezado.replace(0, 18,
+                       "\x11"
+                       "COLEGIO DE PRUEBA");
+    escuela.Escribe("Recibo.Txt", encabezado);
+    std::string becas(20 * 17, '\0');
+    becas.replace(0, 12, "\x86\x00\x00\x00\x00\x48\x05MEDIA", 12);  // code 0 is 50 %
+    escuela.Escribe("Becas.dat", becas);
+    escuela.Escribe("NRec.dat", std::string("\x39\x30\x00\x00", 4));  // 12345
+    escuela.Escribe("NDeb.dat", std::string("\x87\x13\x00\x00", 4));  // 4999
+    // Family 1 pays 250.50 more by debit.
+    std::string adicionales(2400, '\0');
+    adicionales.replace(0, 8, "\x01\x00\x88\x00\x00\x00\x80\x7a", 8);
+    escuela.Escribe("DEBADIC.DAT", adicionales);
+    // A billing run of March for Beto (1 / 7) and Ana (2 / 15), debits 5000 and 5001.
+    escuela.Escribe("Liq.inf", std::string_view("\x10\x2b\x35\x01\x0a\x00\x1e\x00\x03\x7e\x02\x00\x26\x00"
+                                                "\x17\x27\x88\x13\x00\x00\x1f\x4e\x89\x13\x00\x00",
+                                                26));
+    // A day's work, then everyone out; but the last workstation lost its power after charging the run, so the journal
+    // still holds that. What follows is found the next morning.
+    escuela.Paga(kCarla, kMarzo, 50000);
+    Puesto dia(escuela);
+    dia.Sale();
+    escuela.Cierra();
+    Puesto ultimo(escuela);
+    ultimo.Menu(145).Tecla(CSave);
+    ultimo.Mata();
+  }
+
+  static constexpr Cuota kMarzo = Cuota::DelCiclo(3, kAnioDePrueba);
+  Escuela escuela;
+};
+
+TEST_P(ArchivosDanados, IsNamedOrReadSafelyAndLeftAsItIs) {
+  const auto& [caso, dano] = GetParam();
+  ASSERT_TRUE(std::filesystem::exists(escuela / caso.archivo)) << caso.archivo;
+  const std::string danado = dano.aplica(escuela.Lee(caso.archivo));
+  escuela.Escribe(caso.archivo, danado);
+
+  Puesto puesto(escuela, {.entra = false});
+  std::vector<std::string> pantallas;
+  const auto paso = [&](const std::function<void()>& teclas) {
+    if (puesto.Terminado()) return;
+    teclas();
+    pantallas.push_back(puesto.Pantalla());
+  };
+  paso([&] { puesto.PasaPortada(); });
+  paso([&] { puesto.Entra(kSupervisor, kClaveDelSupervisor); });
+  if (caso.comando != 0) {
+    paso([&] {
+      if (puesto.EnElMenu()) puesto.Menu(caso.comando);
+    });
+    for (const char tecla : caso.teclas) paso([&] { puesto.Tecla(tecla); });
+  }
+  // Back to the menu and out: ESC, and N for a question that only takes S or N.
+  for (int vuelta = 0; vuelta < 15 && !puesto.Terminado() && !puesto.EnElMenu(); ++vuelta) {
+    paso([&] { puesto.Tecla(CEsc); });
+    if (!puesto.EnElMenu()) paso([&] { puesto.Escribe("N"); });
+  }
+  // A form that will not let go, as that of a school without a name, is left by closing the terminal.
+  bool colgado = false;
+  if (!puesto.Terminado() && puesto.EnElMenu()) {
+    puesto.Sale();
+  } else if (!puesto.Terminado()) {
+    puesto.Cuelga();
+    colgado = true;
+  }
+
+  for (const std::string& pantalla : pantallas)
+    EXPECT_TRUE(!EsUnError(pantalla) || NombraAlArchivo(pantalla, caso.archivo)) << pantalla;
+  const bool rechazado = !colgado && puesto.CodigoDeSalida() != 0;
+  if (rechazado) {
+    EXPECT_TRUE(NombraAlArchivo(puesto.Error(), caso.archivo)) << puesto.Error();
+  }
+  if (!caso.loEscribe || rechazado) {
+    EXPECT_TRUE(escuela.Lee(caso.archivo) == danado) << "the damaged file was changed";
+  }
+}
+
+std::string NombreDelCaso(const testing::TestParamInfo<std::tuple<Caso, Dano>>& info) {
+  std::string nombre = std::string(std::get<0>(info.param).archivo) + "_" +
+                       std::to_string(std::get<0>(info.param).comando) + "_" + std::get<1>(info.param).nombre;
+  std::ranges::replace_if(
+      nombre, [](unsigned char c) { return !std::isalnum(c); }, '_');
+  return nombre;
+}
+
+INSTANTIATE_TEST_SUITE_P(, ArchivosDanados, testing::Combine(testing::ValuesIn(kCasos), testing::ValuesIn(kDanos)),
+                         NombreDelCaso);
+
+}  // namespace
+}  // namespace tizaro
