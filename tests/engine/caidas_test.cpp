@@ -195,7 +195,10 @@ TEST_F(DiarioAbandonado, AnyChangedOrMissingByteIsReportedAndLeftAlone) {
   for (size_t byte = 0; byte < usados; ++byte) {
     std::string cambiado = diario;
     cambiado[byte] ^= 0x10;
-    for (const std::string& danado : {cambiado, diario.substr(0, byte)}) {
+    // Even with a torn write after the published end, which a sound journal would lose.
+    std::string conResto = cambiado;
+    conResto.replace(usados, 4, "\xde\xad\xbe\xef");
+    for (const std::string& danado : {cambiado, diario.substr(0, byte), conResto}) {
       carpeta.Escribe("TIZARO.JNL", danado);
       ASSERT_THAT([] { BaseDeDatos(); }, FallaNombrando("TIZARO.JNL")) << byte;
       ASSERT_TRUE(carpeta.Lee("TIZARO.JNL") == danado);

@@ -105,26 +105,34 @@ std::optional<std::string_view> Diario::RegistroEn(std::string_view bytes, uint3
   return NumeroEn(bytes, 4, 4) == Suma(contenido) ? std::optional(contenido) : std::nullopt;
 }
 
+uint32_t Diario::Recorre(uint32_t desde, int64_t hasta, const std::function<bool(std::string_view)>& cada) const {
+  const std::string bytes = LeeHasta(desde, std::min(hasta, archivo_->Tamano()));
+  uint32_t posicion = desde;
+  while (posicion < hasta) {
+    const auto contenido = RegistroEn(std::string_view(bytes).substr(posicion - desde), posicion);
+    if (!contenido) Danado();
+    posicion += kCabeceraDeRegistro + contenido->size();
+    if (!cada(*contenido)) break;
+  }
+  return posicion;
+}
+
 std::vector<Cambios> Diario::LeeNovedades() {
   // A journal that was replaced has no published end any more, but it ends with a seal.
   const uint64_t marca = publicado_.Lee();
   const bool vigente = GeneracionDe(marca) == generacion_;
   const int64_t hasta = vigente ? FinDe(marca) : archivo_->Tamano();
-  const std::string bytes = LeeHasta(fin_, std::min(hasta, archivo_->Tamano()));
 
   std::vector<Cambios> novedades;
-  uint32_t posicion = fin_;
-  while (posicion < hasta && !sello_) {
-    const auto contenido = RegistroEn(std::string_view(bytes).substr(posicion - fin_), posicion);
-    if (!contenido) Danado();
-    if (contenido->front() == kSello) {
-      sello_ = TrozosDe(contenido->substr(1));
-    } else {
-      novedades.push_back(CambiosDe(contenido->substr(1)));
+  if (sello_) return novedades;
+  fin_ = Recorre(fin_, hasta, [&](std::string_view contenido) {
+    if (contenido.front() == kSello) {
+      sello_ = TrozosDe(contenido.substr(1));
+      return false;
     }
-    posicion += kCabeceraDeRegistro + contenido->size();
-  }
-  fin_ = posicion;
+    novedades.push_back(CambiosDe(contenido.substr(1)));
+    return true;
+  });
   return novedades;
 }
 
@@ -134,6 +142,8 @@ void Diario::Recupera() {
   const uint32_t inicio = FinDe(publicado_.Lee());
   const std::string bytes = LeeHasta(inicio, archivo_->Tamano());
   if (EnBlanco(bytes)) return;
+  // A torn write is cut off only from a journal that is sound up to it: a damaged one is refused as it was found.
+  Recorre(fin_, inicio, [](std::string_view) { return true; });
 
   std::string_view resto = bytes;
   uint32_t fin = inicio;

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <functional>
 #include <map>
 #include <optional>
 #include <string>
@@ -57,6 +58,9 @@ class Diario {
   std::string LeeHasta(int64_t desde, int64_t hasta) const;
   uint32_t SumaDeCabecera(std::string_view cabecera, uint32_t posicion) const;
   std::optional<std::string_view> RegistroEn(std::string_view bytes, uint32_t posicion) const;
+  // Goes through the records from `desde` to `hasta`, which must all be whole and sound, until `cada` answers false.
+  // Answers where it stopped.
+  uint32_t Recorre(uint32_t desde, int64_t hasta, const std::function<bool(std::string_view)>& cada) const;
   void AgregaRegistro(std::string_view contenido);
   void Anula() noexcept;
 
