@@ -20,18 +20,21 @@ struct Dano {
 // Files that grow by blocks end in zeros: their middle is the middle of what they hold.
 size_t Contenido(const std::string& bytes) { return bytes.find_last_not_of('\0') + 1; }
 
+// Bytes that no valid field holds: lengths past their room, signs of a real that is not one, type numbers that nobody
+// writes, choices far out of their range.
+constexpr std::string_view kBasura("\xff\x00\x7f\x80\xfe\x01\xc3\xff\xff\x9b\x00\x00\xee\x10\xff\xfa", 16);
+
+std::string ConBasura(std::string bytes, size_t desde) {
+  for (size_t i = 0; i < kBasura.size() && desde + i < bytes.size(); ++i) bytes[desde + i] = kBasura[i];
+  return bytes;
+}
+
 constexpr Dano kDanos[] = {
     {"cut in half", [](std::string bytes) { return bytes.substr(0, Contenido(bytes) / 2); }},
     {"cut to nothing", [](std::string) { return std::string(); }},
-    {"garbage in the middle",
-     [](std::string bytes) {
-       // Bytes that no valid field holds in a row: lengths past their room, signs of a real that is not one, a type
-       // number that nobody writes.
-       const std::string basura("\xff\x00\x7f\x80\xfe\x01\xc3\xff\xff\x9b\x00\x00\xee\x10\xff\xfa", 16);
-       const size_t desde = Contenido(bytes) / 3;
-       for (size_t i = 0; i < basura.size() && desde + i < bytes.size(); ++i) bytes[desde + i] = basura[i];
-       return bytes;
-     }},
+    {"garbage in the middle", [](std::string bytes) { return ConBasura(bytes, Contenido(bytes) / 3); }},
+    {"garbage at the end",
+     [](std::string bytes) { return ConBasura(bytes, Contenido(bytes) - std::min<size_t>(Contenido(bytes), 6)); }},
     {"one byte too long", [](std::string bytes) { return bytes + '\x5a'; }},
 };
 
@@ -46,6 +49,7 @@ struct Caso {
 
 const Caso kCasos[] = {
     {"Tizaro.cfg"},
+    {"Tizaro.cfg", 112},
     {"EngPar.Dat"},
     {"MENU.DAT"},
     {"TABLAS.DAT"},
