@@ -9,7 +9,7 @@ run_tests = ctest --test-dir $(1) -j $(JOBS) --timeout 600 --output-on-failure -
 .PHONY: all run test sanitize lint format bench packages configured clean
 
 all: configured
-	cmake --build $(BUILD) --target tizaro tizaro-setup
+	cmake --build $(BUILD) --parallel $(JOBS) --target tizaro tizaro-setup
 
 # The first time, it asks for the supervisor's code and password.
 run: all
@@ -17,12 +17,12 @@ run: all
 	cd escuela && $(abspath $(BUILD))/bin/tizaro
 
 test: configured
-	cmake --build $(BUILD)
+	cmake --build $(BUILD) --parallel $(JOBS)
 	$(call run_tests,$(BUILD))
 
 sanitize: packages
 	$(call configure,$(BUILD)/sanitize,-DCMAKE_BUILD_TYPE=Debug -DCMAKE_CXX_FLAGS_DEBUG=-g1 -DTIZARO_SANITIZE=ON)
-	cmake --build $(BUILD)/sanitize
+	cmake --build $(BUILD)/sanitize --parallel $(JOBS)
 	$(call run_tests,$(BUILD)/sanitize)
 
 lint: packages
@@ -35,7 +35,7 @@ format: packages
 
 bench: configured
 	tools/install-packages libbenchmark-dev libsqlite3-dev ledger
-	cmake --build $(BUILD) --target benchmarks
+	cmake --build $(BUILD) --parallel $(JOBS) --target benchmarks
 	for program in $(BUILD)/bin/*_bench; do $$program || exit 1; done
 
 packages:
