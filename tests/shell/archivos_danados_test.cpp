@@ -172,6 +172,7 @@ TEST_P(ArchivosDanados, IsNamedOrReadSafelyAndLeftAsItIs) {
   // A form that will not let go, as that of a school without a name, is left by closing the terminal.
   bool colgado = false;
   if (!puesto.Terminado() && puesto.EnElMenu()) {
+    EXPECT_FALSE(HayBloqueos(escuela));
     puesto.Sale();
   } else if (!puesto.Terminado()) {
     puesto.Cuelga();

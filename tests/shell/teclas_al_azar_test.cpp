@@ -4,7 +4,6 @@
 #include <random>
 #include <string>
 
-#include "platform/archivos.h"
 #include "shell/comandos.h"
 #include "support/puesto.h"
 
@@ -34,16 +33,6 @@ char TeclaAlAzar(std::mt19937& azar) {
   std::uniform_int_distribution<size_t> cual(0, kCaracteres.size() + std::size(kTeclas) - 1);
   const size_t tecla = cual(azar);
   return tecla < kCaracteres.size() ? kCaracteres[tecla] : kTeclas[tecla - kCaracteres.size()];
-}
-
-// A lock on a row, a table or a file name held by any workstation: all of them lie beyond this byte of the lock file,
-// and a shared probe over the whole range meets only the exclusive ones.
-bool HayBloqueos(const Escuela& escuela) {
-  constexpr int64_t kBloqueosDeNombres = int64_t{1} << 62;
-  Archivo cerrojos(escuela / "TIZARO.LCK", Archivo::Modo::Lectura);
-  const bool libre = cerrojos.IntentaBloquear(kBloqueosDeNombres, Archivo::Bloqueo::Compartido, 0);
-  if (libre) cerrojos.Desbloquea(kBloqueosDeNombres, 0);
-  return !libre;
 }
 
 // Follows the screen after each key. The profile editor is a copy of the menu whose title the dropdowns may hide, so

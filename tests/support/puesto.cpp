@@ -6,6 +6,7 @@
 #include <set>
 
 #include "platform/ajustes.h"
+#include "platform/archivos.h"
 #include "setup/instalacion.h"
 #include "shell/programa.h"
 #include "util/texto.h"
@@ -32,6 +33,16 @@ const Ruta& Instalada(const Escuela& escuela) {
 void CompletaInstalacion() {
   Instala();
   GrabaAjustes({{"Supervisor", kSupervisor}, {"ClaveSupervisor", HashBarato(kClaveDelSupervisor)}});
+}
+
+// All of them lie beyond this byte of the lock file, and a shared probe over the whole range meets only the exclusive
+// ones.
+bool HayBloqueos(const Escuela& escuela) {
+  constexpr int64_t kBloqueosDeNombres = int64_t{1} << 62;
+  Archivo cerrojos(escuela / "TIZARO.LCK", Archivo::Modo::Lectura);
+  const bool libre = cerrojos.IntentaBloquear(kBloqueosDeNombres, Archivo::Bloqueo::Compartido, 0);
+  if (libre) cerrojos.Desbloquea(kBloqueosDeNombres, 0);
+  return !libre;
 }
 
 Puesto::Puesto(const Escuela& escuela, const Arranque& arranque)

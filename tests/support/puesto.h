@@ -57,4 +57,7 @@ class Puesto : public Proceso {
 // Gives the school the files that tizaro-setup writes. Puesto does it by itself.
 void CompletaInstalacion();
 
+// Whether any workstation holds a lock on a row, a table or a file name.
+bool HayBloqueos(const Escuela& escuela);
+
 }  // namespace tizaro
