@@ -75,6 +75,9 @@ const Caso kCasos[] = {
     {"ALUMNO.PX"},
     {"GRADOS.DB", 1419, std::string(1, CSave) + "1"},
     {"FAMILIAS.MB", 131, "1\r"},
+    {"USUARIOS.DB", 113, "ANA\r"},
+    {"COMPRAS/CUENTAS.DB", 321, "1\r"},
+    {"COMPRAS/CUENTAS.PX", 321, "1\r"},
     {"TIZARO.JNL", 0, "", true},
     {"TIZARO.LCK", 0, "", true},
 };
@@ -103,6 +106,7 @@ class ArchivosDanados : public testing::TestWithParam<std::tuple<Caso, Dano>> {
     for (int nivel = 1; nivel <= 3; ++nivel) escuela.FijaArancel(kMarzo, nivel, {120000, 8500.5});
     escuela.FijaVencimientos(kMarzo, {{20260310, 0}, {20260320, 5}});
     for (const DocTipo alumno : {kAna, kBeto, kCarla, kDario}) escuela.Debita(alumno, kMarzo, 128500.5);
+    escuela.AltaCuenta(1, 1, "CAJA");
     RConfigTipo configuracion{.Slp_Tiempo = 10, .Slp_Tipo = 2};
     GrabaConfig(configuracion);
     // What the office writes beside the tables.
