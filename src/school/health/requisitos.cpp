@@ -5,7 +5,6 @@
 #include "school/health/catalogo.h"
 #include "school/health/ficha_de_alumno.h"
 #include "tables/pantalla_de_parametros.h"
-#include "util/cuota.h"
 #include "util/globales.h"
 
 namespace tizaro {
@@ -72,14 +71,7 @@ void GrabaLista(const Renglones& lista, bool borra) {
 }  // namespace
 
 bool esValido(const std::vector<TRequeriRec>& catalogo, int numero, int ciclo, Fecha nacimiento) {
-  if (!EnCatalogo(catalogo, numero)) return false;
-  const TRequeriRec& requisito = catalogo[numero];
-  switch (requisito.Tipo) {
-    case rqUnico: return true;
-    case rqAnual: return ciclo == Ciclo_Actual;
-    case rqEdad: return Edad(nacimiento, PutAMD(AnioDe(Ciclo_Actual), 6, 30)) >= requisito.Edad;
-    default: return false;
-  }
+  return EnCatalogo(catalogo, numero) && RequisitoValido(catalogo[numero], ciclo, nacimiento);
 }
 
 void AmRequeri() {
