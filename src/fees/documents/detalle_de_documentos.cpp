@@ -104,7 +104,6 @@ void Detalle::Devuelve(TCalcDocsRec& registro) const {
   registro.IntDiario = intDiario_;
   registro.Docs = DocumentosCompletos(pares_);
   const TotalesDeDocumentos totales = Totales(registro.Docs, neto_);
-  registro.CantDocs = totales.cantidad;
   registro.Total = totales.total;
   registro.Intereses = totales.intereses;
 }

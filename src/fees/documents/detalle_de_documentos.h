@@ -15,7 +15,6 @@ struct TCalcDocsRec {
   double Intereses = 0;
   double Total = 0;
   FechaTipo Fecha = 0;  // of the first document; today when none
-  int CantDocs = 0;
   std::vector<TImpDoc> Docs;
 };
 
@@ -26,8 +25,8 @@ void AgregaDocumentos(Form& form, std::vector<TImpDoc>& pares);
 // Their heading, in rows 7 to 9 and 15.
 void DibujaCabeceraDeDocumentos(Atributo atributo);
 
-// True when the user accepts a series with F2: then the record holds its documents as they stand, with their count,
-// their sum and its interest over the debt. ESC leaves the record as it was.
+// True when the user accepts a series with F2: then the record holds its documents as they stand, with their sum
+// and its interest over the debt. ESC leaves the record as it was.
 bool CalculaDocs(TCalcDocsRec& registro);
 
 }  // namespace tizaro
