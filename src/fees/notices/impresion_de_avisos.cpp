@@ -69,6 +69,16 @@ std::string Padres(const AvisoDeFamilia& aviso, std::string_view antesDelTeDeLaM
   return padres + CondOff;
 }
 
+// The foot of a notice: for one that claims a debt, the warning that the payments made since the day it was issued
+// do not show (the caller ends the sentence); for any other, the reservation of errors and the day.
+std::string EmitidoConDeuda(Fecha hoy) {
+  return EliteOn + CondOn + "Este resumen ha sido emitido el día "_cp + MFecha(hoy) +
+         ", si Usted hubiese efectuado algún pago en dicha fecha o posteriormente"_cp;
+}
+std::string EmitidoSinDeuda(Fecha hoy) {
+  return PicaOn + CondOff + Spc(45) + EOn + "S. E. u O." + EOff + " - Emitido " + MFecha(hoy);
+}
+
 std::string ColumnaDeAlumno(const ItemDeAviso& item) {
   return StrL(item.Niv, 3) + StrL(item.Leg, 5) + " " + UsingS(item.Nombre, 31);
 }
@@ -182,11 +192,9 @@ void AvisoEnBlanco::CierraSeccion() {
 void AvisoEnBlanco::PiePagina() {
   Print(VT);
   if (deuda_)
-    Print(EliteOn + CondOn + "Este resumen ha sido emitido el día "_cp + MFecha(corrida_.hoy) +
-          ", si Usted hubiese efectuado algún pago en dicha fecha o posteriormente"_cp +
-          ", rogamos no tener en cuenta este reclamo." + PicaOn + CondOff + FF);
+    Print(EmitidoConDeuda(corrida_.hoy) + ", rogamos no tener en cuenta este reclamo." + PicaOn + CondOff + FF);
   else
-    Print(PicaOn + CondOff + Spc(45) + EOn + "S. E. u O." + EOff + " - Emitido " + MFecha(corrida_.hoy) + FF);
+    Print(EmitidoSinDeuda(corrida_.hoy) + FF);
 }
 
 void AvisoEnBlanco::Imprime() {
@@ -339,11 +347,9 @@ void AvisoPreimpreso::EncabezaTalon(int codigo, bool abreTalon) {
 void AvisoPreimpreso::PiePagina() {
   Print(VT);
   if (deuda_)
-    Println(EliteOn + CondOn + "Este resumen ha sido emitido el día "_cp + MFecha(corrida_.hoy) +
-            ", si Usted hubiese efectuado algún pago en dicha fecha o posteriormente"_cp +
-            ", rogamos no tenerlo en cuenta." + PicaOn + CondOff);
+    Println(EmitidoConDeuda(corrida_.hoy) + ", rogamos no tenerlo en cuenta." + PicaOn + CondOff);
   else
-    Println(PicaOn + CondOff + Spc(45) + EOn + "S. E. u O." + EOff + " - Emitido " + MFecha(corrida_.hoy));
+    Println(EmitidoSinDeuda(corrida_.hoy));
 }
 
 void AvisoPreimpreso::Talon(std::span<const ItemDeAviso> items) {
