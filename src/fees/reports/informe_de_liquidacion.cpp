@@ -198,6 +198,18 @@ FWord& Familia(Form& form, Punto lugar, std::string_view titulo, int& familia) {
 
 const Rect kVentana{4, 12, 77, 23};
 
+// Lists the students of the walk who were billed the fee, and the totals; a report abandoned on the way prints nothing
+// more, and the parameters come back.
+template <class Informe, class Alumnos>
+void Lista(Informe& informe, Cuota cuota, Alumnos&& alumnos) {
+  Liquidador liquidador(cuota);
+  for (const TAlumno& alumno : alumnos) {
+    if (ImpreParada()) return;
+    if (const std::optional<Liquidado> liquidado = liquidador.Liquida(alumno)) informe.Linea(alumno, *liquidado);
+  }
+  informe.Cierra();
+}
+
 }  // namespace
 
 void St_Debito_x_Flia() {
@@ -213,15 +225,8 @@ void St_Debito_x_Flia() {
     if (!PideParametros(form, kPie)) return;
     const Impresion impresion = ResetImpre();
     if (!impresion) return;
-    Liquidador liquidador(cuota);
     PorFamilia informe(cuota);
-    bool abandonado = false;
-    for (const TAlumno& alumno : Alumno.DeFamilias(desde, hasta, {.modo = Al_Parcial, .ciclo = cuota.Ciclo()})) {
-      if ((abandonado = ImpreParada())) break;
-      if (const std::optional<Liquidado> liquidado = liquidador.Liquida(alumno)) informe.Linea(alumno, *liquidado);
-    }
-    // An abandoned report prints nothing more, and the parameters come back.
-    if (!abandonado) informe.Cierra();
+    Lista(informe, cuota, Alumno.DeFamilias(desde, hasta, {.modo = Al_Parcial, .ciclo = cuota.Ciclo()}));
   }
 }
 
@@ -238,16 +243,10 @@ void St_Debito_x_Niv() {
     if (!PideParametros(form, kPie)) return;
     const Impresion impresion = ResetImpre();
     if (!impresion) return;
-    Liquidador liquidador(cuota);
     PorNivel informe(nivel, cuota);
-    bool abandonado = false;
     // The level walk of the fee's year; the program's own year stays as it is.
-    for (const TAlumno& alumno :
-         Alumno.DeLegajos(nivel, 1, INT32_MAX, {.modo = Al_Parcial | AL_CicloActual, .ciclo = cuota.Ciclo()})) {
-      if ((abandonado = ImpreParada())) break;
-      if (const std::optional<Liquidado> liquidado = liquidador.Liquida(alumno)) informe.Linea(alumno, *liquidado);
-    }
-    if (!abandonado) informe.Cierra();
+    Lista(informe, cuota,
+          Alumno.DeLegajos(nivel, 1, INT32_MAX, {.modo = Al_Parcial | AL_CicloActual, .ciclo = cuota.Ciclo()}));
   }
 }
 
