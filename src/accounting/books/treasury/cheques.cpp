@@ -77,6 +77,15 @@ std::string NombreDeCuenta(int legajo) {
 const std::string kTitulosPorCuenta =
     "Fecha Cta.Chra.Cheque  Detalle                        Importe      Total x Cuenta    Total x Dia";
 
+// Under a listing's title: the period of accreditation, and the period of entry when one was given.
+void ImprimePeriodos(const Periodos& p, const std::optional<std::string>& ingreso, Listado& listado) {
+  Println(" Período de Acreditación : "_cp + MFecha(p.DFecha) + " al " + MFecha(p.HFecha) + ".");
+  if (ingreso) {
+    Println(*ingreso);
+    listado.Cuenta();
+  }
+}
+
 // The cheques issued that fall due in the period.
 
 void ImprimeDiferidos(const Periodos& p) {
@@ -84,11 +93,7 @@ void ImprimeDiferidos(const Periodos& p) {
   Listado listado({.lineas = 60, .encabezado = [&](int hoja) {
                      Println(EliteOn + CondOff + Titulo("CHEQUES DIFERIDOS --  ", 32, hoja));
                      Raya(96);
-                     Println(" Período de Acreditación : "_cp + MFecha(p.DFecha) + " al " + MFecha(p.HFecha) + ".");
-                     if (ingreso) {
-                       Println(*ingreso);
-                       listado.Cuenta();
-                     }
+                     ImprimePeriodos(p, ingreso, listado);
                      EntreRayas(96, {kTitulosPorCuenta});
                    }});
   TotalesAbiertos totales(listado, {.porCuenta = true});
@@ -196,11 +201,7 @@ void ImprimeCartera(const Periodos& p) {
       {.lineas = 60, .encabezado = [&](int hoja) {
          Println(PicaOn + CondOn + Titulo("VALORES EN CARTERA --  ", 52, hoja));
          Raya(132);
-         Println(" Período de Acreditación : "_cp + MFecha(p.DFecha) + " al " + MFecha(p.HFecha) + ".");
-         if (ingreso) {
-           Println(*ingreso);
-           listado.Cuenta();
-         }
+         ImprimePeriodos(p, ingreso, listado);
          if (p.Entregados) {
            Println(" Incluye valores entregados.");
            listado.Cuenta();
