@@ -76,6 +76,7 @@ const Caso kCasos[] = {
     {"GRADOS.DB", 1419, std::string(1, CSave) + "1"},
     {"FAMILIAS.MB", 131, "1\r"},
     {"USUARIOS.DB", 113, "ANA\r"},
+    {"CLAVES.DB", 113, std::string("ANA\rANA LOPEZ\rxyz") + CSave, true},  // saving a password writes it
     {"COMPRAS/CUENTAS.DB", 321, "1\r"},
     {"COMPRAS/CUENTAS.PX", 321, "1\r"},
     {"TIZARO.JNL", 0, "", true},
