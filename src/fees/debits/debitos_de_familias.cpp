@@ -51,14 +51,13 @@ std::optional<TExportRec> RegistroDe(int numero, double importe) {
                     .Importe = importe};
 }
 
-}  // namespace
+using PorFamilia = std::map<int, TExportRec>;
 
-DebitosDeFamilias JuntaDebitos(const RangoCs& rangos, const std::function<bool(int familia)>& sigue) {
-  const std::vector<Cuota> cuotas = CuotasDe(rangos);
+// What each family with an automatic debit owes of those fees, family by family as the students come. False when
+// `sigue` cut the walk short.
+bool SumaCuotas(const std::vector<Cuota>& cuotas, const std::function<bool(int familia)>& sigue,
+                PorFamilia& porFamilia) {
   Tarifario tarifario;
-  std::map<int, TExportRec> porFamilia;
-  DebitosDeFamilias debitos;
-
   std::optional<int> anterior;
   double total = 0;
   bool debe = false;
@@ -67,10 +66,7 @@ DebitosDeFamilias JuntaDebitos(const RangoCs& rangos, const std::function<bool(i
     if (std::optional<TExportRec> registro = RegistroDe(*anterior, total)) porFamilia[*anterior] = *std::move(registro);
   };
   for (const TAlumno& alumno : Alumno.Todos(AlumnoFlia)) {
-    if (!sigue(alumno.NFlia)) {
-      debitos.completo = false;
-      break;
-    }
+    if (!sigue(alumno.NFlia)) return false;
     if (alumno.NFlia != anterior) {
       agrega();
       anterior = alumno.NFlia;
@@ -84,8 +80,12 @@ DebitosDeFamilias JuntaDebitos(const RangoCs& rangos, const std::function<bool(i
       }
     }
   }
-  if (debitos.completo) agrega();
+  agrega();
+  return true;
+}
 
+// The extra debits, also of families that owe no fee.
+void SumaAdicionales(PorFamilia& porFamilia) {
   for (const auto& [numero, adicional] : SumaAdic(LeeAdic())) {
     auto registro = porFamilia.find(numero);
     if (registro == porFamilia.end()) {
@@ -95,7 +95,15 @@ DebitosDeFamilias JuntaDebitos(const RangoCs& rangos, const std::function<bool(i
     }
     registro->second.Adic = FRd(registro->second.Adic + adicional, RConfig.Decimales);
   }
+}
 
+}  // namespace
+
+DebitosDeFamilias JuntaDebitos(const RangoCs& rangos, const std::function<bool(int familia)>& sigue) {
+  PorFamilia porFamilia;
+  DebitosDeFamilias debitos;
+  debitos.completo = SumaCuotas(CuotasDe(rangos), sigue, porFamilia);
+  SumaAdicionales(porFamilia);
   // Nothing can be debited from a family in credit.
   for (auto& [numero, registro] : porFamilia)
     if (registro.Total() >= 0) debitos.familias.push_back(std::move(registro));
