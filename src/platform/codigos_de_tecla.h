@@ -42,10 +42,13 @@ constexpr int Ord(char tecla) { return static_cast<unsigned char>(tecla); }
 // A character that goes into a text.
 constexpr bool EsImprimible(char tecla) { return Ord(tecla) >= ' ' && Ord(tecla) <= 240; }
 
-// The code of a typed character. One whose byte is also a key's ("°" and F9, "←" and ESC) must not act as that key.
+// The code of a typed character; a letter that the code page lacks is folded ("Í" types "I"). One whose byte is also a
+// key's ("°" and F9, "←" and ESC) must not act as that key.
 constexpr char CodigoDeCaracter(char32_t caracter) {
   if (caracter < 128) return static_cast<char>(caracter);
-  const char byte = ByteDe(caracter).value_or(CSkip);
+  const char32_t letra = Pliega(caracter);
+  if (letra < 128) return static_cast<char>(letra);
+  const char byte = ByteDe(letra).value_or(CSkip);
   return Ord(byte) >= 128 && Ord(byte) < Ord(CF7) ? byte : CSkip;
 }
 

@@ -25,7 +25,7 @@ std::string AUtf8(std::string_view texto) {
 
 std::string DeUtf8(std::string_view utf8) {
   std::string texto;
-  while (!utf8.empty()) texto += ByteDe(cp437::TomaCaracter(utf8)).value_or('?');
+  while (!utf8.empty()) texto += ByteDeLetra(cp437::TomaCaracter(utf8)).value_or('?');
   return texto;
 }
 

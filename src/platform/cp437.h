@@ -26,11 +26,32 @@ constexpr std::optional<char> ByteDe(char32_t caracter) {
   return static_cast<char>(byte);
 }
 
+// The nearest letter of the code page for a Latin letter with a mark that it lacks ("Á" -> "A", "Õ" -> "O"), from
+// U+00C0 on; a blank where there is none.
+inline constexpr std::string_view kLetrasBase =
+    "AAAAAA CEEEEIIIIDNOOOOO OUUUUY  aaaaaa ceeeeiiiidnooooo ouuuuy y"
+    "AaAaAaCcCcCcCcDdDdEeEeEeEeEeGgGgGgGgHhHhIiIiIiIiIi  JjKk LlLlLl "
+    " LlNnNnNn   OoOoOo  RrRrRrSsSsSsSsTtTtTtUuUuUuUuUuUuWwYyYZzZzZzs"
+    "b                      I  l     Oo             Uu    Zz         "
+    "             AaIiOoUuUuUuUuUu AaAa    GgKkOoOo  j   Gg  NnAa    "
+    "AaAaEeEeIiIiOoOoRrRrUuUuSsTt  Hh      AaEeOoOoOoOoYy            "
+    "                ";
+
+// A letter with a mark that the code page lacks becomes the letter without it; any other character stays as it is.
+constexpr char32_t Pliega(char32_t caracter) {
+  if (caracter < 0xC0 || caracter >= 0xC0 + kLetrasBase.size() || ByteDe(caracter)) return caracter;
+  const char base = kLetrasBase[caracter - 0xC0];
+  return base == ' ' ? caracter : static_cast<char32_t>(base);
+}
+
+// The byte for a character, a letter that the code page lacks folded first ("MARÍA" is kept as "MARIA").
+constexpr std::optional<char> ByteDeLetra(char32_t caracter) { return ByteDe(Pliega(caracter)); }
+
 // For the world outside. Control codes stay control codes; the screen draws them through Glifo.
 std::string AUtf8(std::string_view texto);
 std::string AUtf8(char32_t caracter);
 
-// A character that the code page lacks becomes '?'.
+// A letter that the code page lacks is folded; any other character that it lacks becomes '?'.
 std::string DeUtf8(std::string_view utf8);
 
 namespace cp437 {

@@ -36,12 +36,21 @@ struct Pedido {
 
 ErrorFatal MalUso(const std::string& motivo) { return ErrorFatal(motivo + " Vea tizaro-setup --help."); }
 
-// A text typed in the program is code page 437, so one with any other character could never be matched.
-std::string Convierte(const std::string& utf8, const std::string& que, int largo) {
-  std::string texto = DeUtf8(utf8);
+enum class Letras { Exactas, Plegadas };
+
+// A text typed in the program is code page 437, so one with any other character could never be matched. A code or a
+// password is read as the program's keyboard reads it, a letter that the code page lacks folded; a folder must be
+// found as it is written.
+std::string Convierte(const std::string& utf8, const std::string& que, int largo, Letras letras = Letras::Plegadas) {
+  std::string texto;
+  for (std::string_view resto = utf8; !resto.empty();) {
+    const char32_t caracter = cp437::TomaCaracter(resto);
+    const std::optional<char> byte = letras == Letras::Plegadas ? ByteDeLetra(caracter) : ByteDe(caracter);
+    if (!byte) throw ErrorFatal(que + " tiene caracteres que el programa no admite.");
+    texto += *byte;
+  }
   if (texto.empty() || Largo(texto) > largo)
     throw ErrorFatal(FormatStr("%s debe tener de 1 a %d caracteres.", que, largo));
-  if (AUtf8(texto) != utf8) throw ErrorFatal(que + " tiene caracteres que el programa no admite.");
   return texto;
 }
 
@@ -58,7 +67,7 @@ Pedido LeeArgumentos(std::span<char*> argumentos) {
     if (texto == "--supervisor") {
       pedido.supervisor = valor();
     } else if (texto == "--data-folder") {
-      pedido.carpetaDeDatos = Convierte(valor(), "La carpeta de datos", kLargoDeCarpeta);
+      pedido.carpetaDeDatos = Convierte(valor(), "La carpeta de datos", kLargoDeCarpeta, Letras::Exactas);
     } else if (texto.starts_with('-') || !pedido.instalacion.empty()) {
       throw MalUso("No se esperaba " + DeUtf8(texto) + ".");
     } else {

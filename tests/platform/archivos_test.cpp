@@ -2,6 +2,7 @@
 
 #include <gmock/gmock.h>
 
+#include "platform/codigos_de_tecla.h"
 #include "platform/cp437.h"
 #include "support/carpeta_temporal.h"
 
@@ -16,6 +17,18 @@ TEST(Cp437, LiteralsAndOutsideTextAreConverted) {
   EXPECT_EQ(U'É'_cp, '\x90');
   EXPECT_EQ(AUtf8("A\xA4o\r\n\xDB"), "Año\r\n█");
   EXPECT_EQ(DeUtf8("Año € \xC3"), "A\xA4o ? ?");
+}
+
+// A letter that the code page lacks is read as the nearest one it has; one that it has, and anything else, is not.
+TEST(Cp437, LettersTheCodePageLacksAreFolded) {
+  EXPECT_EQ(DeUtf8("MARÍA ÁVILA ÀÂÃ ÈÊË ÌÎÏ ÒÔÕ ÙÛ Ýý ãõ"), "MARIA AVILA AAA EEE III OOO UU Yy ao");
+  EXPECT_EQ(DeUtf8("José ÉRIKA Ñandú Müller ÄÖÜ çÇ"),
+            "Jos\x82 \x90RIKA \xA5"
+            "and\xA3 M\x81ller \x8E\x99\x9A \x87\x80");
+  EXPECT_EQ(DeUtf8("€ ☃ ×"), "? ? ?");
+  EXPECT_EQ(CodigoDeCaracter(U'Í'), 'I');
+  EXPECT_EQ(CodigoDeCaracter(U'ñ'), '\xA4');
+  EXPECT_EQ(CodigoDeCaracter(U'€'), CSkip);
 }
 
 TEST(Rutas, EachKindOfPathFindsItsFile) {

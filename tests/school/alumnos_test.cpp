@@ -70,6 +70,18 @@ TEST_F(Alumnos, ANewStudentIsEnteredByDocument) {
   EXPECT_THAT(puesto.Pantalla(), HasSubstr("101 A - GRADO 101"));
 }
 
+// A letter that the code page lacks is kept as the nearest one it has, not dropped; one that it has stays as typed.
+TEST_F(Alumnos, ANameTypedWithLettersTheCodePageLacksKeepsThemFolded) {
+  Puesto puesto(escuela);
+  puesto.Menu(121).Escribe("\r47000001\r").Escribe("MARÍA ÁVILA PEÑA JOSÉ\r4\r1\r9\r101\r").Escribe("f\r010326\r");
+  puesto.Tecla(CSave);
+  const auto maria = Alumno.Busca({kDocDni, 47'000'001});
+  ASSERT_TRUE(maria);
+  EXPECT_EQ(maria->Nombre,
+            "MARIA AVILA PE\xA5"
+            "A JOS\x90");
+}
+
 TEST_F(Alumnos, TheKeysFindByNameAndByLevelAndNumber) {
   Puesto puesto(escuela);
   puesto.Menu(121).Tecla(CBusca);

@@ -54,6 +54,15 @@ TEST_F(Instalacion, ASecondRunAddsWhatIsMissingAndChangesOnlyTheSupervisor) {
   EXPECT_EQ(carpeta.Lee("escuela/PRINTPS.BAT"), "propio");
 }
 
+// The program's keyboard folds a letter that the code page lacks, so the supervisor must be stored folded too to log
+// in.
+TEST_F(Instalacion, TheSupervisorIsStoredAsTheProgramWillReadHim) {
+  ASSERT_EQ(Setup("escuela", "MARÍA\nÁnimo\n"), 0) << carpeta.Lee("salida");
+  EXPECT_TRUE(Entra("MARIA", "Animo"));
+  EXPECT_EQ(Setup("--data-folder Área escuela"), 1);
+  EXPECT_THAT(carpeta.Lee("salida"), HasSubstr("La carpeta de datos tiene caracteres que el programa no admite"));
+}
+
 TEST_F(Instalacion, BadInputIsExplainedAndWritesNothing) {
   const std::array<std::string, 3> casos[] = {
       {"", "", "Falta la carpeta"},
