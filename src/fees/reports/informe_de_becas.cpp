@@ -87,8 +87,9 @@ struct Item {
   double Porcentaje() const { return alumnos == 0 ? 0 : (1 - pagan / alumnos) * 100; }
 };
 
-Item ImprimeItem(const std::string& nombre, const std::array<int, kSinBeca + 1>& cuenta, const RBecaTipo& becas) {
-  Item item;
+// The item's line of the table, adding up its students as it goes.
+std::string LineaDeItem(const std::string& nombre, const std::array<int, kSinBeca + 1>& cuenta, const RBecaTipo& becas,
+                        Item& item) {
   std::string linea = UsingS(nombre, 25) + " |   ";
   for (int beca = 1; beca <= kSinBeca; ++beca) {
     const int alumnos = cuenta[beca];
@@ -97,8 +98,7 @@ Item ImprimeItem(const std::string& nombre, const std::array<int, kSinBeca + 1>&
     item.alumnos += alumnos;
     item.pagan += beca == kSinBeca ? alumnos : alumnos * (1 - becas.FBecas[beca].Porc / 100);
   }
-  Println(linea + " | " + StrL(item.alumnos, 6) + "  | " + Using(item.Porcentaje(), 6, 2));
-  return item;
+  return linea + " | " + StrL(item.alumnos, 6) + "  | " + Using(item.Porcentaje(), 6, 2);
 }
 
 void ImpreResultado(int nivel, Cuota cuota, const Conteos& conteos) {
@@ -106,13 +106,15 @@ void ImpreResultado(int nivel, Cuota cuota, const Conteos& conteos) {
   if (!impresion) return;
   const RBecaTipo becas = LeeBeca();
   const MateriasTipo nombres = LeeMateria(cuota)[nivel];
-  Encabezado(nivel, conteos, becas);
+  Listado listado({.lineas = kSinSaltoDeHoja, .encabezado = [&](int) { Encabezado(nivel, conteos, becas); }});
+  listado.HaceLugar();
   Item general;
   int becados = 0;
   for (int numero = 1; numero <= kItemsDeCuota; ++numero) {
     for (int beca = 1; beca <= kBecas; ++beca) becados += conteos.becas[numero][beca];
     if (nombres[numero].empty()) continue;
-    const Item item = ImprimeItem(nombres[numero], conteos.becas[numero], becas);
+    Item item;
+    if (!listado.Linea(LineaDeItem(nombres[numero], conteos.becas[numero], becas, item))) return;
     general.alumnos += item.alumnos;
     general.pagan += item.pagan;
   }

@@ -119,6 +119,9 @@ struct Trabajo {
   std::unique_ptr<Puerto> puerto;
   std::optional<LineaDeEstado> lineaDeEstado;
   bool cancelado = false;
+  bool abandonado = false;         // at the pause: whatever the report still prints is its closing
+  bool cierraAlAbandonar = false;  // the report asks Parada
+  bool preguntado = false;         // since the last line
 };
 
 namespace {
@@ -198,12 +201,38 @@ void Print(std::string_view texto) {
 
 void Println(std::string_view texto) { Print(std::string(texto) + "\r\n"); }
 
-bool Parada() { return ImpreCancelada() || AbandonaEnLaPausa(); }
+namespace {
+
+bool Detenida() { return trabajo && (trabajo->cancelado || trabajo->abandonado); }
+
+bool PreguntaSiAbandona() {
+  if (!trabajo) return AbandonaEnLaPausa();
+  trabajo->preguntado = true;
+  if (!Detenida() && AbandonaEnLaPausa()) trabajo->abandonado = true;
+  return Detenida();
+}
+
+}  // namespace
+
+bool Parada() {
+  if (trabajo) trabajo->cierraAlAbandonar = true;
+  return PreguntaSiAbandona();
+}
 
 bool ImpreParada() {
-  if (!Parada()) return false;
+  if (!PreguntaSiAbandona()) return false;
   CancelImpre();
   return true;
+}
+
+bool ParadaEntreLineas() {
+  if (!trabajo) return false;
+  if (trabajo->preguntado) return Detenida();
+  return trabajo->cierraAlAbandonar ? PreguntaSiAbandona() : ImpreParada();
+}
+
+void LineaImpresa() {
+  if (trabajo) trabajo->preguntado = false;
 }
 
 void EntregaImpre() {

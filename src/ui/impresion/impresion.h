@@ -49,9 +49,17 @@ void Print(std::string_view texto);
 void Println(std::string_view texto = "");
 
 // Asked before each record: offers the pause box if Alt-P was pressed. Both are true when the user abandons there, or
-// when the output is cancelled. ImpreParada cancels it; after Parada the report still prints its closing lines.
+// when the output is cancelled, and stay true for the rest of the output. ImpreParada cancels it; after Parada the
+// report still prints its closing lines.
 bool ImpreParada();
 bool Parada();
+
+// What the report frame asks before each of its lines: true when the user stopped the report. It offers the box only
+// when nobody asked since the last line went out, and in the report's own manner: a report that asks Parada may still
+// close after an abandon, any other is cancelled.
+bool ParadaEntreLineas();
+// A line went out: the next one is asked about again.
+void LineaImpresa();
 
 // Sends what has been printed so far to the printer, before the user is asked to do something at it, such as turning
 // the sheet.

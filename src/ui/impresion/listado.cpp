@@ -40,20 +40,37 @@ bool Ordenado(int error) {
   return error == 0;
 }
 
-void Listado::Linea(std::string_view texto) {
-  HaceLugar();
-  Sigue(texto);
+bool Listado::Linea(std::string_view texto) {
+  if (Para()) return false;
+  Lugar(0);
+  Imprime(texto);
+  return true;
 }
 
-void Listado::Sigue(std::string_view texto) {
-  Println(texto);
-  Cuenta();
+bool Listado::Sigue(std::string_view texto) {
+  if (Para()) return false;
+  Imprime(texto);
+  return true;
 }
 
-bool Listado::HaceLugar(int lineas) {
+void Listado::Cuenta(int lineas) {
+  lineas_ += lineas;
+  LineaImpresa();
+}
+
+bool Listado::HaceLugar(int lineas) { return !Para() && Lugar(lineas); }
+
+bool Listado::Para() { return detenido_ = detenido_ || ParadaEntreLineas(); }
+
+bool Listado::Lugar(int lineas) {
   if (Empezado() && lineas_ + lineas <= formato_.lineas) return false;
   NuevaHoja();
   return true;
+}
+
+void Listado::Imprime(std::string_view texto) {
+  Println(texto);
+  Cuenta();
 }
 
 void Listado::NuevaHoja() {

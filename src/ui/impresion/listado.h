@@ -13,18 +13,20 @@
 //       Println(PicaOn + CondOff + LineaDeTitulo("LISTADO DE MADRES -- %-31s-- %s -- Hoja: %d", hoja));
 //       EntreRayas(80, {"Nombre de la Madre                        Familia"});
 //     }});
-//     for (const RFliaTipo& flia : ...) {
-//       if (ImpreParada()) break;
-//       listado.Linea(FormatStr("%-42s%5d", flia.Madre.Nombre, flia.Numero));
-//     }
+//     for (const RFliaTipo& flia : ...)
+//       if (!listado.Linea(FormatStr("%-42s%5d", flia.Madre.Nombre, flia.Numero))) break;
 //     Print(FF);
 //   }
+//
+// Before each line the user may pause the report with Alt-P, and stop it there. A stopped report prints no more lines,
+// and unless it asked Parada itself it prints nothing more at all, so its totals are left out too.
 //
 // Subtotals are in corte.h.
 #pragma once
 
 #include <functional>
 #include <initializer_list>
+#include <limits>
 #include <string>
 #include <string_view>
 
@@ -59,6 +61,9 @@ void EntreRayas(int ancho, std::initializer_list<std::string_view> textos);
 // Tells the user that a TurboSort failed, unless its answer was 0. True when the records are in order.
 bool Ordenado(int error);
 
+// For a report that is one sheet however long it is.
+inline constexpr int kSinSaltoDeHoja = std::numeric_limits<int>::max();
+
 struct FormatoDeListado {
   // A sheet is full when more lines than this were counted on it.
   int lineas = 60;
@@ -75,14 +80,15 @@ class Listado {
  public:
   explicit Listado(FormatoDeListado formato) : formato_(std::move(formato)) {}
 
-  // One counted line, on a new sheet if one is needed.
-  void Linea(std::string_view texto);
+  // One counted line, on a new sheet if one is needed. False when the user stopped the report: nothing was printed.
+  bool Linea(std::string_view texto);
   // One counted line that stays on this sheet. It may be the end of a line begun with Print.
-  void Sigue(std::string_view texto = "");
+  bool Sigue(std::string_view texto = "");
   // Counts lines that went out through Print and Println.
-  void Cuenta(int lineas = 1) { lineas_ += lineas; }
+  void Cuenta(int lineas = 1);
 
-  // Begins a sheet if there is none yet, or if this one would be full with that many more lines. True when it did.
+  // Begins a sheet if there is none yet, or if this one would be full with that many more lines. True when it did;
+  // never once the user stopped the report.
   bool HaceLugar(int lineas = 0);
   // Begins a sheet now.
   void NuevaHoja();
@@ -94,11 +100,19 @@ class Listado {
   int Hoja() const { return formato_.primeraHoja + hojas_ - 1; }
   // Counted on this sheet.
   int Lineas() const { return lineas_; }
+  // Whether the user stopped the report before one of its lines.
+  bool Detenido() const { return detenido_; }
 
  private:
+  // Asks whether the user stopped the report, unless the report itself asked since the last line.
+  bool Para();
+  bool Lugar(int lineas);
+  void Imprime(std::string_view texto);
+
   FormatoDeListado formato_;
   int hojas_ = 0;
   int lineas_ = 0;
+  bool detenido_ = false;
 };
 
 }  // namespace tizaro

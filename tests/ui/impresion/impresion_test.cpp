@@ -88,6 +88,33 @@ TEST_F(Impresora, AReportWithoutAJobStillClosesAfterThePause) {
   EXPECT_EQ(carpeta.Lee("lp0"), "1total");
 }
 
+// The frame asks before each of its lines, unless the report asked since the last one, and in the report's manner:
+// stopped at the second line of a record, a report that asks Parada still prints its closing, any other nothing more.
+TEST_F(Impresora, AReportFrameStopsBetweenItsLinesInTheReportsManner) {
+  struct Caso {
+    bool (*pregunta)();
+    std::string impreso;
+  };
+  int trabajo = 0;
+  for (const Caso& caso : {Caso{nullptr, "a1\r\n"}, Caso{ImpreParada, "a1\r\n"}, Caso{Parada, "a1\r\ntotal\r\n"}}) {
+    Consola consola([&] {
+      const Impresion impresion = ResetImpre();
+      Listado listado({});
+      for (int registro = 1; registro <= 9; ++registro) {
+        if ((caso.pregunta && caso.pregunta()) || !listado.Linea("a" + StrL(registro))) break;
+        listado.Linea("b" + StrL(registro));
+      }
+      EXPECT_TRUE(listado.Detenido() || caso.pregunta);
+      Println("total");
+    });
+    consola.Interrumpe(CParada, 1).Escribe("1");
+    EXPECT_THAT(consola.Pantalla(), HasSubstr("Impresora Parada  ...."));
+    consola.Tecla(CSave);
+    EXPECT_EQ(carpeta.Lee(FormatStr("IMPRESOS/%06d.PRN", ++trabajo)), caso.impreso);
+    EXPECT_TRUE(consola.Terminado());
+  }
+}
+
 // The port takes the job in blocks of 64 KB, so each piece here is one write to the disk, every second of which fails.
 // The piece whose write was given up still comes out with the end of the job, as everything printed before it.
 TEST_F(Impresora, AFailedWriteIsRetriedOrCancelsTheJob) {

@@ -102,13 +102,19 @@ TAcumCol SumaSaldos(const RParamTipo& p) {
   return acum;
 }
 
-void ImprimeSumasYSaldos(const RParamTipo& p, const std::vector<TAcum>& cuentas) {
+void EncabezaSumasYSaldos(const RParamTipo& p) {
   Println(CondOff + PicaOn + Titulo("BALANCE DE SUMAS Y SALDOS"));
   Raya(80);
   Println(Periodo(p));
   Print(EliteOn + CondOn);
   EntreRayas(160, {"Legajo  Código   Descripción               Saldo Inicial          Debe          Haber          "
                    "Saldo        Activos        Pasivos       Perdidas      Ganacias"_cp});
+}
+
+void ImprimeSumasYSaldos(const RParamTipo& p, const std::vector<TAcum>& cuentas) {
+  // The whole balance is one sheet, however long.
+  Listado listado({.lineas = kSinSaltoDeHoja, .encabezado = [&](int) { EncabezaSumasYSaldos(p); }});
+  listado.HaceLugar();
   std::array<double, 8> totales{};
   for (const TAcum& cuenta : cuentas) {
     const double saldo = FRd(cuenta.Saldo_Ini + cuenta.Debe - cuenta.Haber, 2);
@@ -125,7 +131,7 @@ void ImprimeSumasYSaldos(const RParamTipo& p, const std::vector<TAcum>& cuentas)
       linea += Importe0(columnas[i], 15);
       totales[i] += columnas[i];
     }
-    Println(linea);
+    if (!listado.Linea(linea)) return;
   }
   Raya(160);
   std::string linea = UsingS("TOTALES ... ", 40);
@@ -173,7 +179,7 @@ void ImprimeResultados(const RParamTipo& p, std::vector<TAcum> cuentas) {
     else
       linea += Spc(15) + "|       |" + Importe(cuenta.Total, 15) + "|" + Porcentaje(cuenta.Total, perdidas) + " |" +
                Porcentaje(cuenta.Total, ganancias) + " |";
-    listado.Linea(linea);
+    if (!listado.Linea(linea)) return;
   }
   Raya(96, "=");
   Println(UsingS("TOTALES ... ", 39) + "|" + Importe(ganancias, 15) + "|100.00 |" + Importe(perdidas, 15) +

@@ -36,6 +36,7 @@ class Hoja {
       for (const RCuentaTipo& cuenta : Cuenta.Todos()) {
         if (cuenta.PRESUPUESTO != lado) continue;
         listado_.HaceLugar();
+        if (listado_.Detenido()) return;
         if (std::exchange(principio, false)) {
           if (lado == Pto_Ingreso) {
             Print("R E C U R S O S                |");

@@ -1,0 +1,98 @@
+// Alt-P stops any report between two of its lines. F2 in the pause box abandons it: what went out is the start of the
+// whole report, nothing follows it (no totals either), the job ends and the report leaves as it would at its end.
+#include <gmock/gmock.h>
+
+#include <string>
+#include <vector>
+
+#include "support/puesto.h"
+#include "tables/accounting/cuentas.h"
+#include "util/parametros.h"
+
+namespace tizaro {
+namespace {
+
+using testing::ElementsAreArray;
+using testing::HasSubstr;
+using testing::Not;
+
+struct Caso {
+  const char* nombre;
+  int comando;
+  std::string parametros;  // up to the device's choice
+  std::string alTerminar;  // what the screen shows once the report is over: its parameters again, or the menu
+  std::string cierre;      // the start of a closing line, which an abandoned report does not print
+};
+
+void PrintTo(const Caso& caso, std::ostream* os) { *os << caso.nombre; }
+
+const Caso kCasos[] = {
+    {"TrialBalance", 376, "010326\r310326", " Balance de Sumas y Saldos ", "TOTALES"},
+    {"IncomeStatement", 377, "010326\r310326", " Estado de Resultados ", "TOTALES"},
+    {"BudgetWorksheet", 374, "010326\r310326", "", "D I F E R E N C I A"},
+    {"ScholarshipReport", 1742, "2\r1/26", " Informe General de Becas x Nivel ", "Porcentaje Gral."},
+};
+
+// Enough of every report's matter for a few lines each.
+class PausaDeListados : public testing::TestWithParam<Caso> {
+ protected:
+  PausaDeListados() {
+    escuela.Puebla();
+    for (int i = 1; i <= 6; ++i) {
+      const int gasto = 10 + i;
+      const int ingreso = 20 + i;
+      EXPECT_TRUE(Cuenta.Guarda({.LEGAJO = gasto,
+                                 .CODIGO = 51010100 + i,
+                                 .DESCRIPCION = "GASTO " + std::to_string(i),
+                                 .TIPO = 1,
+                                 .PRESUPUESTO = Pto_Egreso}));
+      EXPECT_TRUE(Cuenta.Guarda({.LEGAJO = ingreso,
+                                 .CODIGO = 41010100 + i,
+                                 .DESCRIPCION = "INGRESO " + std::to_string(i),
+                                 .TIPO = 1,
+                                 .PRESUPUESTO = Pto_Ingreso}));
+      escuela.Asienta({.Fecha = 20260302 + i, .Tipo = 2},
+                      {{.Legajo = gasto, .Importe = 100.0 * i}, {.Legajo = ingreso, .Importe = -100.0 * i}});
+    }
+    for (const int nivel : {1, 2}) escuela.FijaArancel(Cuota(1, 2026), nivel, {100, 200, 300, 400, 500, 600});
+  }
+
+  // The whole report, as it prints when nobody stops it.
+  std::vector<std::string> Completo() {
+    Puesto puesto(escuela);
+    puesto.Menu(GetParam().comando).Escribe(GetParam().parametros).Tecla(CSave).Escribe("1");
+    return puesto.LineasImpresas();
+  }
+
+  Escuela escuela;
+};
+
+TEST_P(PausaDeListados, AnAbandonedReportStopsBetweenLinesAndEndsItsJob) {
+  const Caso& caso = GetParam();
+  const std::vector<std::string> completo = Completo();
+  ASSERT_THAT(completo, testing::Contains(testing::StartsWith(caso.cierre)));
+
+  Puesto puesto(escuela);
+  // The key comes after the heading and a few lines.
+  puesto.Menu(caso.comando).Escribe(caso.parametros).Tecla(CSave).Interrumpe(CParada, 3).Escribe("1");
+  ASSERT_THAT(puesto.Pantalla(), HasSubstr("Impresora Parada"));
+  puesto.Tecla(CSave);
+
+  const std::vector<std::string> impresas = puesto.LineasImpresas();
+  ASSERT_GT(impresas.size(), 0U);
+  ASSERT_LT(impresas.size(), completo.size());
+  EXPECT_THAT(impresas, ElementsAreArray(completo.begin(), completo.begin() + std::ssize(impresas)));
+  EXPECT_THAT(impresas, Not(testing::Contains(testing::StartsWith(caso.cierre))));
+  EXPECT_EQ(puesto.Trabajos().size(), 2U);  // the whole report's, and this one, ended
+  EXPECT_THAT(puesto.Linea(kFilas), Not(HasSubstr("Imprimiendo")));
+  if (caso.alTerminar.empty())
+    EXPECT_TRUE(puesto.EnElMenu());
+  else
+    EXPECT_THAT(puesto.Pantalla(), HasSubstr(caso.alTerminar));
+}
+
+INSTANTIATE_TEST_SUITE_P(Listados, PausaDeListados, testing::ValuesIn(kCasos),
+                         [](const testing::TestParamInfo<Caso>& caso) { return std::string(caso.param.nombre); });
+
+}  // namespace
+}  // namespace tizaro
