@@ -2,11 +2,13 @@
 // whole report, nothing follows it (no totals either), the job ends and the report leaves as it would at its end.
 #include <gmock/gmock.h>
 
+#include <optional>
 #include <string>
 #include <vector>
 
 #include "support/puesto.h"
 #include "tables/accounting/cuentas.h"
+#include "tables/students/promesas.h"
 #include "util/parametros.h"
 
 namespace tizaro {
@@ -19,18 +21,25 @@ using testing::Not;
 struct Caso {
   const char* nombre;
   int comando;
-  std::string parametros;  // up to the device's choice
+  std::string parametros;  // the keys before F2
+  bool eligeImpresora;     // after F2: the first port from the list; else F2 alone prints on it
   std::string alTerminar;  // what the screen shows once the report is over: its parameters again, or the menu
   std::string cierre;      // the start of a closing line, which an abandoned report does not print
+  int miradas = 3;         // at the keyboard, in vain, before Alt-P comes: it comes after the heading and a few lines
 };
 
 void PrintTo(const Caso& caso, std::ostream* os) { *os << caso.nombre; }
 
+const std::string kRayaDeAlumno(96, '-');
+
 const Caso kCasos[] = {
-    {"TrialBalance", 376, "010326\r310326", " Balance de Sumas y Saldos ", "TOTALES"},
-    {"IncomeStatement", 377, "010326\r310326", " Estado de Resultados ", "TOTALES"},
-    {"BudgetWorksheet", 374, "010326\r310326", "", "D I F E R E N C I A"},
-    {"ScholarshipReport", 1742, "2\r1/26", " Informe General de Becas x Nivel ", "Porcentaje Gral."},
+    {"TrialBalance", 376, "010326\r310326", true, " Balance de Sumas y Saldos ", "TOTALES"},
+    {"IncomeStatement", 377, "010326\r310326", true, " Estado de Resultados ", "TOTALES"},
+    {"BudgetWorksheet", 374, "010326\r310326", true, "", "D I F E R E N C I A"},
+    {"ScholarshipReport", 1742, "2\r1/26", true, " Informe General de Becas x Nivel ", "Porcentaje Gral."},
+    {"AccountStatement", 1711, "2-15\r\r\r\rI", false, " Resumen de Cuenta Corriente ", kRayaDeAlumno + "\f"},
+    // Two families have promises: it stops before the second.
+    {"PromiseList", 136, "1\r3\r\r\rN", true, " Revisi", "\f", 1},
 };
 
 // Enough of every report's matter for a few lines each.
@@ -55,12 +64,28 @@ class PausaDeListados : public testing::TestWithParam<Caso> {
                       {{.Legajo = gasto, .Importe = 100.0 * i}, {.Legajo = ingreso, .Importe = -100.0 * i}});
     }
     for (const int nivel : {1, 2}) escuela.FijaArancel(Cuota(1, 2026), nivel, {100, 200, 300, 400, 500, 600});
+    for (int nro = 1; nro <= 6; ++nro) escuela.Debita(kAna, Cuota(nro, 2026), 1000);
+    Prome.Graba({1, kAna, Cuota(3, 2026), 20260320});
+    escuela.Debita(kCarla, Cuota(3, 2026), 1000);
+    Prome.Graba({2, kCarla, Cuota(3, 2026), 20260415});
+  }
+
+  // Runs the report; Alt-P comes after that many looks at the keyboard, if any.
+  static void Imprime(Puesto& puesto, std::optional<int> miradas) {
+    const Caso& caso = GetParam();
+    puesto.Menu(caso.comando).Escribe(caso.parametros);
+    if (caso.eligeImpresora) puesto.Tecla(CSave);
+    if (miradas) puesto.Interrumpe(CParada, *miradas);
+    if (caso.eligeImpresora)
+      puesto.Escribe("1");
+    else
+      puesto.Tecla(CSave);
   }
 
   // The whole report, as it prints when nobody stops it.
   std::vector<std::string> Completo() {
     Puesto puesto(escuela);
-    puesto.Menu(GetParam().comando).Escribe(GetParam().parametros).Tecla(CSave).Escribe("1");
+    Imprime(puesto, std::nullopt);
     return puesto.LineasImpresas();
   }
 
@@ -74,7 +99,7 @@ TEST_P(PausaDeListados, AnAbandonedReportStopsBetweenLinesAndEndsItsJob) {
 
   Puesto puesto(escuela);
   // The key comes after the heading and a few lines.
-  puesto.Menu(caso.comando).Escribe(caso.parametros).Tecla(CSave).Interrumpe(CParada, 3).Escribe("1");
+  Imprime(puesto, caso.miradas);
   ASSERT_THAT(puesto.Pantalla(), HasSubstr("Impresora Parada"));
   puesto.Tecla(CSave);
 

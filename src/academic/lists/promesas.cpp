@@ -152,6 +152,7 @@ void ListaProme() {
       if (!Prome.Con(familia).Vacio() || (p.Observ == 'S' && ExisteObs(familia))) familias.push_back(familia);
     ListaDePromesas lista(p);
     for (const int familia : familias) {
+      if (ImpreParada()) break;
       WriteStr({35, 13}, StrL(familia, 5));
       const LineasDeFamilia lineas = LeeRecs(familia, p);
       if (!lineas.lineas.empty()) lista.Imprime(familia, lineas);

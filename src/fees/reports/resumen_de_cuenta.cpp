@@ -60,16 +60,16 @@ std::string NombreDe(DocTipo documento) {
   return alumno ? alumno->Nombre : "";
 }
 
-void ImprimeLinea(const RCCTipo& movimiento, double saldo, bool deFamilia) {
+std::string LineaDeMovimiento(const RCCTipo& movimiento, double saldo, bool deFamilia) {
   const bool conRecibo = movimiento.Codigo != ccDebito && movimiento.RecNro != 0;
   const Cifra importe = Using(movimiento.Importe, kAnchoDeImporte, RConfig.Decimales);
   const std::string vacio = Spc(kAnchoDeImporte);
-  Println(" " + MFecha(movimiento.Fecha) + " " +
-          UsingS(RCodigo.OVacio(movimiento.Codigo) + " " + MCuota(movimiento.Cuota), 28) +
-          (conRecibo ? MRec(static_cast<int>(movimiento.RecNro)) : StrL(movimiento.NDebito, 13)) + " " +
-          (deFamilia ? UsingS(NombreDe(movimiento.Doc), kAnchoDeNombre) : "") + Spc(2) +
-          (movimiento.Codigo < ccPago ? importe + vacio : vacio + importe) + Spc(3) +
-          Using(saldo, kAnchoDeImporte, RConfig.Decimales));
+  return " " + MFecha(movimiento.Fecha) + " " +
+         UsingS(RCodigo.OVacio(movimiento.Codigo) + " " + MCuota(movimiento.Cuota), 28) +
+         (conRecibo ? MRec(static_cast<int>(movimiento.RecNro)) : StrL(movimiento.NDebito, 13)) + " " +
+         (deFamilia ? UsingS(NombreDe(movimiento.Doc), kAnchoDeNombre) : "") + Spc(2) +
+         (movimiento.Codigo < ccPago ? importe + vacio : vacio + importe) + Spc(3) +
+         Using(saldo, kAnchoDeImporte, RConfig.Decimales);
 }
 
 // False when the user gave up on the printer.
@@ -78,12 +78,15 @@ bool ImprimeResumen(const TAlumno& alumno, const Parametros& parametros) {
       parametros.Impre == kPorPantalla ? ImpresionEnVisor(" Resumen de Deuda ") : ImpresionDirecta();
   if (!impresion) return false;
   LeeCodigo();
-  Encabezamiento(alumno, parametros.xFlia);
+  Listado listado({.lineas = kSinSaltoDeHoja, .encabezado = [&](int) { Encabezamiento(alumno, parametros.xFlia); }});
+  listado.HaceLugar();
   DebeYHaber cuenta;
   for (const RCCTipo& movimiento : parametros.xFlia ? CC.Por(IdxCCFlia).Con(alumno.NFlia) : CC.Con(alumno.Doc)) {
     if (parametros.FFinal != 0 && movimiento.Fecha > parametros.FFinal) break;
     cuenta.Acumula(movimiento);
-    if (movimiento.Fecha >= parametros.FInicial) ImprimeLinea(movimiento, cuenta.Saldo(), parametros.xFlia);
+    if (movimiento.Fecha >= parametros.FInicial &&
+        !listado.Linea(LineaDeMovimiento(movimiento, cuenta.Saldo(), parametros.xFlia)))
+      return true;
   }
   Print(Cadena(parametros.xFlia ? kAnchoDeFamilia : kAnchoDeAlumno, '-') + FF);
   return true;
