@@ -139,9 +139,8 @@ class Abm final : public CicloDeAbm {
 
   bool LeeRegistro(IxLectura modo) override {
     R leido = registro_;
+    // A step past either end leaves the walk where it stood, so the first step back reads the record shown again.
     if (!lee_(leido, modo)) return false;
-    // The first step back after running past the end reads the last record, which is the one already shown.
-    if (modo == IxLectura::Previous && leido == registro_ && !lee_(leido, modo)) return false;
     registro_ = guardado_ = leido;
     return true;
   }

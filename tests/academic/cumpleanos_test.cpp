@@ -71,10 +71,13 @@ TEST_F(Cumpleanos, ParentsComeFirstOnTheirDayAndOnlyWithAChildInTheLevel) {
                           "          (DIAZ DARIO                         20 201 A          )", "", "\f"));
 }
 
+// The notice beeps, stays five seconds and goes by itself: no key is asked for.
 TEST_F(Cumpleanos, NobodyInTheRangeIsReportedAndNothingPrints) {
   Puesto puesto(escuela);
   puesto.Menu(1235).Escribe("151299\r150100\r2").Tecla(CSave).Escribe("1");
-  EXPECT_THAT(puesto.Pantalla(), HasSubstr("Error en TurboSort : 1"));
+  EXPECT_THAT(puesto.PantallaAlSonar(), HasSubstr("Error en TurboSort : 1"));
+  EXPECT_EQ(puesto.Beeps(), 1);
+  EXPECT_TRUE(puesto.EnElMenu());
   EXPECT_EQ(puesto.Impreso(), "");
 }
 

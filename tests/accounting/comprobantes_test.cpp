@@ -324,7 +324,10 @@ TEST_F(ComprobantesGuardados, AStoredVoucherIsFoundSteppedThroughAndDeleted) {
   const int beeps = puesto.Beeps();
   EXPECT_THAT(puesto.Tecla(CSig).Linea(kFilaDelDetalle), HasSubstr("Abril"));
   EXPECT_EQ(puesto.Beeps(), beeps + 1);
+  // Past the last voucher the walk stays on it: the first step back shows it again, the next one goes back.
+  EXPECT_THAT(puesto.Tecla(CAnt).Linea(kFilaDelDetalle), HasSubstr("Abril"));
   EXPECT_THAT(puesto.Tecla(CAnt).Linea(kFilaDelDetalle), HasSubstr("Marzo"));
+  EXPECT_EQ(puesto.Beeps(), beeps + 1);
 
   EXPECT_THAT(puesto.Tecla(CF8).Pantalla(), HasSubstr("05/04/26        50,00"));
   // What was typed over the header is not what is deleted, nor how the question names it.

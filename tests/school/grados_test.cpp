@@ -40,7 +40,9 @@ TEST_F(Grados, AGradeIsAddedChangedAndDeleted) {
 TEST_F(Grados, AStepPastEitherEndLeavesTheRecordCurrent) {
   Puesto puesto(escuela);
   EXPECT_THAT(puesto.Menu(1411).Escribe("150\r").Tecla(CSig).Pantalla(), HasSubstr("GRADO 201"));
-  EXPECT_THAT(puesto.Teclas({CSig, CAnt}).Pantalla(), HasSubstr("GRADO 102"));
+  // Past the last grade the walk stays on it: the first step back shows it again, the next one goes back.
+  EXPECT_THAT(puesto.Teclas({CSig, CAnt}).Pantalla(), HasSubstr("GRADO 201"));
+  EXPECT_THAT(puesto.Tecla(CAnt).Pantalla(), HasSubstr("GRADO 102"));
   puesto.Tecla(CAnt).Escribe("Sala de 3").Teclas({CAnt, CSave});
   EXPECT_EQ(puesto.Beeps(), 2);
   EXPECT_EQ(Grado.Busca(101)->NroLetraTurno, "Sala de 3");

@@ -62,6 +62,19 @@ TEST_F(Requisitos, TheChecklistShowsWhatAppliesThisYear) {
   EXPECT_THAT(puesto.Linea(13), Not(HasSubstr("[")));
 }
 
+// The date comes with the tick, while the box is still being edited; a date already there stays.
+TEST_F(Requisitos, TickingShowsTheDateAtOnce) {
+  Puesto puesto(escuela);
+  puesto.Menu(252).Escribe("2-45000015\r").Tecla(CNext, 4).Escribe(" ");
+  EXPECT_THAT(puesto.Linea(13), HasSubstr("[X]          160326"));
+  puesto.Tecla(CPrev, 4).Escribe("  ");
+  EXPECT_THAT(puesto.Linea(11), HasSubstr("[X]          050120"));
+  puesto.Tecla(CSave);
+  EXPECT_THAT(AlumReq.Con(kAna).Lista(),
+              ElementsAre(RAlumReqTipo{kAna, 1, 120, 'X', 20200105}, RAlumReqTipo{kAna, 3, kAnioPasado, 'X', 20250310},
+                          RAlumReqTipo{kAna, 3, kEsteAnio, 'X', 20260316}));
+}
+
 TEST_F(Requisitos, DeletingLeavesWhatIsNotShown) {
   Puesto puesto(escuela);
   puesto.Menu(252).Escribe("2-45000015\r").Tecla(CNext, 4).Escribe(" ").Tecla(CBorra);

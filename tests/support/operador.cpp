@@ -23,6 +23,7 @@ struct Enlace {
   Milisegundos descanso{0};
 
   Imagen imagen;
+  Imagen alSonar;  // the screen at the last beep
   int beeps = 0;
   std::optional<int> codigoDeSalida;
   bool detenido = false;
@@ -50,7 +51,10 @@ class TerminalDePrueba : public Terminal {
     if (!cerrado_) enlace_.imagen = imagen;
   }
   void Refresca() override {}
-  void Campana() override { ++enlace_.beeps; }
+  void Campana() override {
+    ++enlace_.beeps;
+    enlace_.alSonar = enlace_.imagen;
+  }
 
   bool Espera(std::optional<Milisegundos> plazo) override {
     if (plazo == Milisegundos(0)) return tecla_ || Mira();
@@ -207,24 +211,34 @@ Operador& Operador::Descansa(Milisegundos lapso) {
   return *this;
 }
 
-std::string Operador::Texto(Punto lugar, int largo) const {
+namespace {
+
+std::string TextoDe(const Imagen& imagen, Punto lugar, int largo) {
   std::string texto;
   for (; largo > 0 && kPantallaEntera.Contiene(lugar); --largo, ++lugar.x)
-    texto += AUtf8(Glifo(enlace_->imagen[lugar].caracter));
+    texto += AUtf8(Glifo(imagen[lugar].caracter));
   return texto;
 }
 
-std::string Operador::Linea(int fila) const {
-  std::string linea = Texto({1, fila}, kColumnas);
+std::string LineaDe(const Imagen& imagen, int fila) {
+  std::string linea = TextoDe(imagen, {1, fila}, kColumnas);
   linea.erase(linea.find_last_not_of(' ') + 1);
   return linea;
 }
 
-TextoDePantalla Operador::Pantalla() const {
+TextoDePantalla PantallaDe(const Imagen& imagen) {
   TextoDePantalla pantalla;
-  for (int fila = 1; fila <= kFilas; ++fila) pantalla += Linea(fila) + '\n';
+  for (int fila = 1; fila <= kFilas; ++fila) pantalla += LineaDe(imagen, fila) + '\n';
   return pantalla;
 }
+
+}  // namespace
+
+std::string Operador::Texto(Punto lugar, int largo) const { return TextoDe(enlace_->imagen, lugar, largo); }
+
+std::string Operador::Linea(int fila) const { return LineaDe(enlace_->imagen, fila); }
+TextoDePantalla Operador::Pantalla() const { return PantallaDe(enlace_->imagen); }
+TextoDePantalla Operador::PantallaAlSonar() const { return PantallaDe(enlace_->alSonar); }
 
 Punto Operador::Busca(std::string_view texto) const {
   for (int fila = 1; fila <= kFilas; ++fila) {

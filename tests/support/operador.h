@@ -38,6 +38,8 @@ class Operador {
 
   // All 25 rows, each without its trailing blanks and ended by "\n".
   TextoDePantalla Pantalla() const;
+  // The same, as they were at the last beep: for a message that goes by itself.
+  TextoDePantalla PantallaAlSonar() const;
   // One row without its trailing blanks.
   std::string Linea(int fila) const;
   // Exactly these cells.

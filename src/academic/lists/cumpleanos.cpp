@@ -1,7 +1,9 @@
+#include <chrono>
 #include <tuple>
 
 #include "academic/lists/datos_de_familia.h"
 #include "academic/lists/listas.h"
+#include "platform/pantalla.h"
 #include "school/grades/campos.h"
 #include "tables/students/grados.h"
 #include "ui/impresion/listado.h"
@@ -75,6 +77,16 @@ void Recolecta(const ParametrosDeCumpleanos& p, TSortTempo<Cumpleanero>& cumples
   }
 }
 
+// What the sort answers for a list without anybody.
+constexpr int kNadieCumple = 1;
+
+// The notice passes by itself, and the print job ends without a line.
+void AvisaQueNoOrdeno(int error) {
+  Write("Error en TurboSort : " + StrL(error));
+  Beep();
+  Delay(std::chrono::seconds(5));
+}
+
 void ImprimeCumpleanos(const ParametrosDeCumpleanos& p, TSortTempo<Cumpleanero>& cumples) {
   Listado listado({.encabezado = [&](int hoja) {
     Println(PicaOn + CondOff + TituloDeLista("CUMPLEAÑOS  --  "_cp, hoja));
@@ -134,7 +146,8 @@ void ListaCumpleanos() {
 
   TSortTempo<Cumpleanero> cumples;
   Recolecta(p, cumples);
-  if (!Ordenado(cumples.GetSize() == 0 ? 1 : cumples.TurboSort(EsMenor))) return;
+  if (const int error = cumples.GetSize() == 0 ? kNadieCumple : cumples.TurboSort(EsMenor))
+    return AvisaQueNoOrdeno(error);
   ImprimeCumpleanos(p, cumples);
 }
 

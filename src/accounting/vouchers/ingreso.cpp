@@ -308,13 +308,8 @@ void PantallaDeComprobantes::Lee(int codigo) {
 
 void PantallaDeComprobantes::Navega(IxLectura sentido) {
   RCHTipo vecino = cabecera_;
-  bool hay = CH.Lee(vecino, IdxCHFecha, sentido);
-  // The first step back after running past the end reads the last voucher, which is the one on view.
-  if (hay && vecino.Codigo == cabecera_.Codigo) hay = CH.Lee(vecino, IdxCHFecha, sentido);
-  if (!hay || vecino.Codigo == cabecera_.Codigo) {
-    Beep();
-    return;
-  }
+  // A step past either end leaves the walk where it stood, so the first step back reads the voucher on view again.
+  if (!CH.Lee(vecino, IdxCHFecha, sentido)) return Beep();
   Lee(vecino.Codigo);
 }
 

@@ -159,7 +159,7 @@ void Lista_Pagos() {
   Fecha desde = 0;
   Fecha hasta = 0;
   Form form;
-  form.Add<TFlia>({2, 2}, " Familia           : ", familia, 0, 9999);
+  FNFlia(form, {2, 2}, " Familia           : ", familia, 0, 9999);
   form.Add<FDate>({2, 4}, " Desde Fecha       : ", desde);
   form.Add<FDate>({2, 5}, " Hasta Fecha       : ", hasta);
   if (!PideParametros(form, kPie) || familia == 0) return;

@@ -6,6 +6,7 @@
 
 #include "fees/reports/deuda_actualizada.h"
 #include "school/families/marca_de_familias.h"
+#include "tables/browse/campos_de_alumno.h"
 #include "tables/fees/cuenta_corriente.h"
 #include "tables/students/alumnos.h"
 #include "tables/students/familias.h"
@@ -279,12 +280,8 @@ class CuotasAdeudadas {
 
 bool InParametros(Parametros& parametros) {
   Form form;
-  form.Add<FWord>({2, 2}, " Desde Familia Nro.     : ", parametros.DFlia, 1, 9999).Valida([](int numero) {
-    return FNFlia(numero, {33, 2});
-  });
-  form.Add<FWord>({2, 3}, " Hasta Familia Nro.     : ", parametros.HFlia, 1, 9999).Valida([](int numero) {
-    return FNFlia(numero, {33, 3});
-  });
+  FNFlia(form, {2, 2}, " Desde Familia Nro.     : ", parametros.DFlia, 1, 9999);
+  FNFlia(form, {2, 3}, " Hasta Familia Nro.     : ", parametros.HFlia, 1, 9999);
   form.Add<TCheck>({2, 5}, " Filtra familias x marca: ", parametros.Filtro, TCheck::kTrasElTitulo);
   form.Add<FWord>({35, 5}, "Grupo : ", parametros.Grupo, 0, 99);
   form.Add<TCuota>({2, 7}, " Desde Cuota Número     : "_cp, parametros.DCuota);

@@ -2,22 +2,10 @@
 
 #include <optional>
 
-#include "platform/pantalla.h"
 #include "tables/students/alumnos.h"
 #include "util/texto.h"
 
 namespace tizaro {
-
-bool FNFlia(int numero, Punto lugar) {
-  std::optional<TAlumno> alumno;
-  if (numero != 0)
-    for (const TAlumno& suyo : Alumno.DeFamilia(numero, {.modo = Al_Parcial})) {
-      alumno = suyo;
-      break;
-    }
-  WriteStr(lugar, alumno ? UsingS(alumno->Nombre, 30) : Spc(30));
-  return alumno.has_value();
-}
 
 bool Concurre(const TAlumno& alumno, Fecha fecha) {
   return alumno.Info().Nivel != 0 && (alumno.FEgreso == 0 || alumno.FEgreso > fecha);

@@ -1,5 +1,4 @@
-// What the debt reports share: the family typed in their parameters, who still attends, and an owed fee brought up to
-// date.
+// What the debt reports share: who still attends, and an owed fee brought up to date.
 #pragma once
 
 #include <string>
@@ -7,13 +6,9 @@
 #include "fees/calc/actualizacion.h"
 #include "fees/calc/saldo.h"
 #include "fees/calc/tarifario.h"
-#include "platform/imagen.h"
 #include "tables/students/alumno.h"
 
 namespace tizaro {
-
-// A typed family number is taken when one of its students exists, whose name then shows at `lugar`.
-bool FNFlia(int numero, Punto lugar);
 
 // A student who no longer attends on that date, or has no level this year, is left out unless asked for.
 bool Concurre(const TAlumno& alumno, Fecha fecha);

@@ -5,6 +5,7 @@
 #include "fees/calc/saldo.h"
 #include "fees/calc/tarifario.h"
 #include "school/grades/campos.h"
+#include "tables/browse/campos_de_alumno.h"
 #include "tables/students/alumnos.h"
 #include "ui/forms/campos_especiales.h"
 #include "ui/impresion/escp.h"
@@ -184,18 +185,6 @@ class PorNivel {
   Sumas general_;
 };
 
-// The name of some student of the family, or nothing when it has none.
-std::optional<std::string> AlumnoDeFamilia(int familia) {
-  for (const TAlumno& alumno : Alumno.DeFamilia(familia, {.modo = Al_Parcial | AL_CicloActual})) return alumno.Nombre;
-  return std::nullopt;
-}
-
-FWord& Familia(Form& form, Punto lugar, std::string_view titulo, int& familia) {
-  return form.Add<FWord>(lugar, titulo, familia, 1, 9999)
-      .Describe([](int numero) { return UsingS(AlumnoDeFamilia(numero).value_or(""), 30); })
-      .Valida([](int numero) { return AlumnoDeFamilia(numero).has_value(); });
-}
-
 const Rect kVentana{4, 12, 77, 23};
 
 // Lists the students of the walk who were billed the fee, and the totals; a report abandoned on the way prints nothing
@@ -219,8 +208,8 @@ void St_Debito_x_Flia() {
   Cuota cuota = Cuota::DelCiclo(0, Ciclo_Actual);
   while (true) {
     Form form;
-    Familia(form, {2, 2}, " Desde Familia Nro.   : ", desde);
-    Familia(form, {2, 3}, " Hasta Familia Nro.   : ", hasta);
+    FNFlia(form, {2, 2}, " Desde Familia Nro.   : ", desde, 1, 9999);
+    FNFlia(form, {2, 3}, " Hasta Familia Nro.   : ", hasta, 1, 9999);
     form.Add<TCuota>({2, 5}, " Cuota a analizar     : ", cuota);
     if (!PideParametros(form, kPie)) return;
     const Impresion impresion = ResetImpre();

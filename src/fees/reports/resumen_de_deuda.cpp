@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "fees/reports/deuda_actualizada.h"
+#include "tables/browse/campos_de_alumno.h"
 #include "tables/fees/documentos.h"
 #include "tables/students/alumnos.h"
 #include "tables/students/promesas.h"
@@ -212,9 +213,7 @@ class ResumenDeDeuda {
 
 bool InParametros(Parametros& parametros) {
   Form form;
-  form.Add<FWord>({2, 2}, " Familia Nro.           : ", parametros.Flia, 1, 9999).Valida([](int numero) {
-    return FNFlia(numero, {33, 2});
-  });
+  FNFlia(form, {2, 2}, " Familia Nro.           : ", parametros.Flia, 1, 9999);
   form.Add<TCuota>({2, 4}, " Desde Cuota Número     : "_cp, parametros.DCuota);
   form.Add<TCuota>({2, 6}, " Hasta Cuota Número     : "_cp, parametros.HCuota);
   form.Add<FChar>({2, 8}, " Actualiza x Cuota (S/N): ", parametros.Actual, "SN");

@@ -16,26 +16,24 @@ struct Renglon {
 };
 using Renglones = std::array<Renglon, MaxRequeri + 1>;  // from 1
 
-// Ticking a requirement without a date dates it today.
+// Ticking a requirement without a date dates it today, there and then.
 class TCheckReq : public TCheck {
  public:
-  TCheckReq(Punto lugar, char& valor, Fecha& fecha) : TCheck(lugar, "", valor), valor_(valor), fecha_(fecha) {}
+  TCheckReq(Punto lugar, char& valor, Fecha& fecha) : TCheck(lugar, "", valor), fecha_(fecha) {}
 
   // The field that shows the date, which comes after this one in the form.
   void MuestraFechaEn(Field& campo) { campoDeFecha_ = &campo; }
 
-  char Edit() override {
-    const bool antes = isCheck(valor_);
-    const char tecla = TCheck::Edit();
-    if (!antes && isCheck(valor_) && fecha_ == 0) {
+ protected:
+  void PutStr(char marca) override {
+    if (marca == 'X' && !Marcado() && fecha_ == 0) {
       fecha_ = GetFecha();
       if (campoDeFecha_ != nullptr) campoDeFecha_->Show();
     }
-    return tecla;
+    TCheck::PutStr(marca);
   }
 
  private:
-  char& valor_;
   Fecha& fecha_;
   Field* campoDeFecha_ = nullptr;
 };

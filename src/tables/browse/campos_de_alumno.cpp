@@ -14,6 +14,13 @@ constexpr int kLargoDeVal = 15;
 constexpr int kMaxDocumento = 999'999'999;
 constexpr int kMaxLegajo = 9999;
 
+// The name of the family's first student.
+std::optional<std::string> PrimerAlumnoDe(int familia) {
+  if (familia == 0) return std::nullopt;
+  for (const TAlumno& alumno : Alumno.DeFamilia(familia, {.modo = Al_Parcial | AL_CicloActual})) return alumno.Nombre;
+  return std::nullopt;
+}
+
 std::string LineaDeAlumno(const TAlumno& alumno) {
   const RAlumClTipo ciclo = AlumCl.Busca(alumno.Doc, AnioDe(Ciclo_Actual)).value_or(RAlumClTipo{});
   return FormatStr(" %3s %9d  %-30s  %1d %4d  %4d ", T_Doc[alumno.Doc.Tipo], alumno.Doc.Numero, alumno.Nombre,
@@ -85,5 +92,11 @@ TNivLeg::TNivLeg(Punto lugar, std::string_view titulo, int& nivel, int& legajo)
 
 TFlia::TFlia(Punto lugar, std::string_view titulo, RefEntero familia, int min, int max)
     : FBusca(lugar, titulo, familia, min, max, BuscadorDeAlumno(SuFamilia)) {}
+
+FWord& FNFlia(Form& form, Punto lugar, std::string_view titulo, RefEntero familia, int min, int max) {
+  return form.Add<FWord>(lugar, titulo, familia, min, max)
+      .Describe([](int numero) { return UsingS(PrimerAlumnoDe(numero).value_or(""), 30); })
+      .Valida([](int numero) { return PrimerAlumnoDe(numero).has_value(); });
+}
 
 }  // namespace tizaro

@@ -8,6 +8,7 @@
 
 #include "tables/browse/campo_de_busqueda.h"
 #include "tables/students/alumno.h"
+#include "ui/forms/form.h"
 #include "util/nombres.h"
 
 namespace tizaro {
@@ -58,5 +59,9 @@ class TFlia : public FBusca {
  public:
   TFlia(Punto lugar, std::string_view titulo, RefEntero familia, int min, int max);
 };
+
+// A family number of the reports, taken only when the family has a student, whose name then shows after it. The number
+// 0 never is: it is how the user leaves such a report.
+FWord& FNFlia(Form& form, Punto lugar, std::string_view titulo, RefEntero familia, int min, int max);
 
 }  // namespace tizaro

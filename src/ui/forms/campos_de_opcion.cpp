@@ -44,21 +44,27 @@ void TCheck::Muestra(bool marcado) const {
 
 void TCheck::Show() { Muestra(Marcado()); }
 
+void TCheck::PutStr(char marca) {
+  if (logico_ != nullptr) *logico_ = marca == 'X';
+  if (caracter_ != nullptr) *caracter_ = marca;
+}
+
 char TCheck::Edit() {
-  bool marcado = Marcado();
+  const bool logico = logico_ != nullptr && *logico_;
+  const char caracter = caracter_ != nullptr ? *caracter_ : ' ';
   bool tocado = false;
   do {
-    Muestra(marcado);
+    Show();
     KeyChar = ReadChar();
     if (KeyChar == ' ' || KeyChar == 'X' || KeyChar == 'x') {
-      marcado = !marcado;
+      PutStr(Marcado() ? ' ' : 'X');
       tocado = true;
     }
   } while (KeyChar != CEsc && !EsTeclaDeSalida(KeyChar));
 
-  if (tocado && KeyChar != CEsc) {
-    if (logico_ != nullptr) *logico_ = marcado;
-    if (caracter_ != nullptr) *caracter_ = marcado ? 'X' : ' ';
+  if (tocado && KeyChar == CEsc) {
+    if (logico_ != nullptr) *logico_ = logico;
+    if (caracter_ != nullptr) *caracter_ = caracter;
   }
   Show();
   return KeyChar;

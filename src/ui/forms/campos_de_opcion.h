@@ -27,7 +27,8 @@ struct Opciones {
   int MaxStrLen = 0;
 };
 
-// A check box, toggled with the space bar or X. A character holds 'X' or a blank.
+// A check box, toggled with the space bar or X. A character holds 'X' or a blank. Each toggle is stored at once; ESC
+// puts back what the box held before.
 class TCheck : public Field {
  public:
   enum Caja { kAntesDelTitulo, kTrasElTitulo };
@@ -38,8 +39,12 @@ class TCheck : public Field {
   void Show() override;
   char Edit() override;
 
- private:
+ protected:
+  // Stores a toggle: 'X' ticks the box, a blank clears it.
+  virtual void PutStr(char marca);
   bool Marcado() const;
+
+ private:
   void Muestra(bool marcado) const;
 
   char* caracter_ = nullptr;

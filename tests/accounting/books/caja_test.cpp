@@ -45,7 +45,10 @@ TEST_F(Caja_, ASearchStepsThroughTheDaysAndDeletes) {
   EXPECT_THAT(puesto.Tecla(CSig).Pantalla(), HasSubstr("TERCERO"));
   EXPECT_THAT(puesto.Tecla(CSig).Pantalla(), HasSubstr("TERCERO"));
   EXPECT_EQ(puesto.Beeps(), 2);
+  // Past the end the walk stays on the last movement: the first step back reads it again, the next one goes back.
+  EXPECT_THAT(puesto.Tecla(CAnt).Pantalla(), HasSubstr("TERCERO"));
   EXPECT_THAT(puesto.Tecla(CAnt).Pantalla(), HasSubstr("SEGUNDO"));
+  EXPECT_EQ(puesto.Beeps(), 2);
 
   EXPECT_THAT(puesto.Tecla(CBorra).Escribe("n").Pantalla(), HasSubstr("SEGUNDO"));
   puesto.Tecla(CBorra).Escribe("s");

@@ -43,14 +43,6 @@ bool ConfiBorra() {
   return UpCase(EsperaUnaDe({'S', 's', 'N', 'n'})) == 'S';
 }
 
-// Puts the walk by date back on the movement, after a step past either end moved it off.
-void Reposiciona(const RCajaTipo& r) {
-  RCajaTipo fila{.Fecha = r.Fecha};
-  bool leida = Caja.Lee(fila, IdxCajaFecha, IxLectura::Key);
-  while (leida && fila.Nro_Mov != r.Nro_Mov && fila.Fecha == r.Fecha)
-    leida = Caja.Lee(fila, IdxCajaFecha, IxLectura::Next);
-}
-
 // Shows the movement in `r` and steps from it in date order until ESC or a deletion. `r` ends cleared.
 void Consultas(Form& form, RCajaTipo& r, RCajaTipo& enPantalla) {
   TeclasDeConsulta();
@@ -60,12 +52,12 @@ void Consultas(Form& form, RCajaTipo& r, RCajaTipo& enPantalla) {
     const char tecla = ReadChar();
     if (tecla == CEsc) break;
     if (tecla == CSig || tecla == CAnt) {
+      // A step past either end leaves the walk where it stood, so the first step back reads the movement shown.
       RCajaTipo vecino = r;
       if (Caja.Lee(vecino, IdxCajaFecha, tecla == CSig ? IxLectura::Next : IxLectura::Previous)) {
         r = vecino;
       } else {
         Beep();
-        Reposiciona(r);
       }
     } else if (tecla == CBorra && ConfiBorra()) {
       if (Caja.Borra(r)) break;
