@@ -40,14 +40,14 @@ class Cerrojos {
   // Locks on names never wait, and are counted.
   bool Toma(const std::string& nombre, Bloqueo bloqueo);
   void Suelta(const std::string& nombre, Bloqueo bloqueo);
-  void SueltaDelTodo(const std::string& nombre);
+  void SueltaDelTodo(const std::string& nombre) noexcept;
   void SueltaLosQueEmpiezan(std::string_view prefijo);
   // Whether Toma would be refused.
   bool Ajeno(const std::string& nombre, Bloqueo bloqueo);
   const std::string& UltimoAjeno() const { return ultimoAjeno_; }
 
   // Gives up everything.
-  void Cierra();
+  void Cierra() noexcept;
 
  private:
   struct Cuenta {
@@ -56,7 +56,7 @@ class Cerrojos {
     int& De(Bloqueo bloqueo) { return bloqueo == Bloqueo::Exclusivo ? exclusivos : compartidos; }
   };
 
-  void OlvidaLoHeredado();
+  void OlvidaLoHeredado() noexcept;
   Archivo& Abierto();
   int64_t Puesto();
 
