@@ -23,6 +23,7 @@ int64_t ByteDe(std::string_view nombre) {
 Cerrojos::Guardia::Guardia(Cerrojos& cerrojos, Turno turno, Bloqueo bloqueo)
     : archivo_(cerrojos.Abierto()), byte_(static_cast<int64_t>(turno)) {
   archivo_.Bloquea(byte_, bloqueo);
+  if (turno == Turno::Escritura) escritura_.emplace();
 }
 
 // A forked process shares its parent's open file, and would release the parent's locks as if they were its own.

@@ -7,6 +7,7 @@
 #include <string_view>
 
 #include "platform/archivos.h"
+#include "platform/turno_de_escritura.h"
 
 namespace tizaro::motor {
 
@@ -30,6 +31,7 @@ class Cerrojos {
    private:
     Archivo& archivo_;
     int64_t byte_;
+    std::optional<TurnoDeEscritura> escritura_;  // tells the key reader and the print job that they may not wait
   };
 
   Cerrojos(Ruta ruta, std::string usuario) : ruta_(std::move(ruta)), usuario_(std::move(usuario)) {}
