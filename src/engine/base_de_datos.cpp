@@ -45,6 +45,7 @@ void Transaccion::Commit() {
   try {
     motor.Confirma();
   } catch (...) {
+    // Confirma fails only before the journal has the commit, so undoing it here is right.
     motor.Deshace(inicio_);
     throw;
   }

@@ -27,6 +27,8 @@ bool Err(PxStatus estado) {
   }
 }
 
+bool EsBloqueo(PxStatus estado) { return estado == kPxFilaBloqueada || estado == kPxTablaBloqueada; }
+
 void CheqOpenError(PxStatus estado, std::string_view tabla, int indice) {
   if (estado != kPxOk)
     throw ErrorFatal(FormatStr(" Ha ocurrido un error nro.: %d\n Tabla: %s  Indice nro.: %d", estado, tabla, indice));
@@ -113,7 +115,7 @@ TCursorNew& TPxEstado::EnOrden() {
 // Keeps the outcome of a read or a write, and the row that it left current.
 bool TPxEstado::Anota(PxStatus estado, TCursorNew& cursor) {
   LastErr = estado;
-  Existe = !Err(estado);
+  Existe = !EsBloqueo(estado) && !Err(estado);
   if (Existe) actual_ = cursor.Motor().Clave();
   return Existe;
 }
@@ -162,7 +164,7 @@ bool TPxEstado::Elimina(const std::string& clave) {
   LastErr = cursor.VaA(clave);
   if (LastErr == kPxOk) LastErr = cursor.Motor().Borra();
   // Somebody else having deleted it first serves just as well.
-  Existe = Err(LastErr) && LastErr != kPxFilaBorrada && LastErr != kPxTablaVacia;
+  Existe = (EsBloqueo(LastErr) || Err(LastErr)) && LastErr != kPxFilaBorrada && LastErr != kPxTablaVacia;
   return !Existe;
 }
 
@@ -173,6 +175,10 @@ bool TPxEstado::BorraFila(const void* registro) {
 }
 
 bool TPxEstado::BorraActual() { return Existe && Elimina(actual_); }
+
+bool TPxEstado::Bloqueada() const { return EsBloqueo(LastErr); }
+
+const std::string& TPxEstado::QuienBloquea() const { return Base().QuienBloquea(); }
 
 Candado TPxEstado::CandadoSegun(PxStatus estado, std::function<void()> suelta) const {
   if (estado == kPxOk) return Candado(std::move(suelta));
@@ -210,7 +216,9 @@ std::string TPxEstado::LeeMemoDeFila(const void* registro) {
 bool TPxEstado::GrabaMemoDeFila(const void* registro, std::string_view memo) {
   Transaccion transaccion(Base());
   TCursorNew* fila = Ubica(registro);
-  if (!fila || Err(fila->GrabaMemo(memo))) return false;
+  if (!fila) return false;
+  LastErr = fila->GrabaMemo(memo);
+  if (EsBloqueo(LastErr) || Err(LastErr)) return false;
   transaccion.Commit();
   return true;
 }

@@ -30,6 +30,9 @@ enum class IxLectura {
 
 // Whether the status is an ordinary failure (not found, repeated key, end of table...). Any other failure is fatal.
 bool Err(PxStatus estado);
+// Whether another workstation's lock on the row or the table refused a write. The tables answer it as an ordinary
+// failure, which changes nothing, so that a writer that did not lock first meets a refusal and not a stop.
+bool EsBloqueo(PxStatus estado);
 // Fatal unless the table was opened.
 void CheqOpenError(PxStatus estado, std::string_view tabla, int indice);
 
@@ -62,6 +65,10 @@ class TPxEstado {
 
   // Take it before the transaction begins.
   Candado LockTabla(PXLockMode modo);
+
+  // The last write was refused because another workstation holds the row or the table; QuienBloquea says who.
+  bool Bloqueada() const;
+  const std::string& QuienBloquea() const;
 
   // A cursor of the caller's own.
   std::unique_ptr<TCursorNew> NuevoCursor(int indice);

@@ -7,8 +7,8 @@
 //
 // Tables need no opening or closing. Searches and walks leave no trace in the table, so they can be nested at will;
 // only Lee, for stepping to and fro, keeps a place in it. Every read sees what other workstations have committed.
-// Ordinary failures are an empty optional or false; any other is an ErrorFatal, as is writing a row that another
-// workstation has locked.
+// Ordinary failures are an empty optional or false; any other is an ErrorFatal. Writing a row or a table that another
+// workstation has locked is an ordinary failure too, which Bloqueada tells apart; lock first where the user must know.
 #pragma once
 
 #include <memory>

@@ -4,6 +4,7 @@
 #include <string>
 
 #include "platform/terminal.h"
+#include "platform/turno_de_escritura.h"
 #include "ui/mensajes.h"
 #include "ui/protector.h"
 #include "util/config.h"
@@ -24,6 +25,7 @@ std::optional<Milisegundos> PlazoDelProtector() {
 }
 
 int Espera_Tecla() {
+  NadieEsperaEnElTurno();
   while (!TerminalActual().Espera(PlazoDelProtector())) Pantalla_Espera(RConfig.Slp_Tipo);
   return TerminalActual().TomaTecla();
 }
@@ -45,6 +47,7 @@ char ReadKey() {
 }
 
 char ReadChar() {
+  NadieEsperaEnElTurno();  // even a queued key: whoever asks for one would wait when the queue runs out
   if (pendientes.empty()) return ReadKey();
   const char tecla = pendientes.front();
   pendientes.erase(0, 1);

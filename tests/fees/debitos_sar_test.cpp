@@ -37,6 +37,27 @@ class DebitosSAR : public testing::Test {
   std::string pantalla;
 };
 
+// A payment that another workstation holds keeps its student's debit back, and says who holds it; the others go on,
+// and running it again later writes what was kept back.
+TEST_F(DebitosSAR, APaymentHeldElsewhereIsLeftForLater) {
+  const RCCTipo deAna = escuela.Movimiento(kAna, ccParcial, kMarzo, 10000);
+  escuela.Movimiento(kBeto, ccParcial, kMarzo, 6000);
+  {
+    const Retenida<RCCTipo> pago(CC, deAna);
+    ASSERT_TRUE(pago.candado);
+    Puesto puesto(escuela);
+    puesto.Menu(164).Escribe("010326\r310326\r3").Tecla(CSave);
+    EXPECT_THAT(puesto.Pantalla(), HasSubstr("Registro bloqueado por MARTA"));
+    puesto.Tecla(CEsc);
+    EXPECT_THAT(puesto.Pantalla(), HasSubstr("1 débitos no pudieron grabarse"));
+    EXPECT_EQ(Codigos(escuela.Movimientos(kAna)), std::vector<int>{ccParcial});
+    EXPECT_EQ(Codigos(escuela.Movimientos(kBeto)), (std::vector<int>{ccDebito, ccParcial}));
+  }
+  Corre();
+  EXPECT_EQ(Codigos(escuela.Movimientos(kAna)), (std::vector<int>{ccDebito, ccPago}));
+  EXPECT_EQ(Codigos(escuela.Movimientos(kBeto)), (std::vector<int>{ccDebito, ccParcial}));
+}
+
 TEST_F(DebitosSAR, EachPaymentGetsItsCharge) {
   escuela.Movimiento(kAna, ccParcial, kMarzo, 10000);
   escuela.Movimiento(kBeto, ccParcial, kMarzo, 6000);

@@ -258,6 +258,46 @@ TEST_F(Alumnos, ADocumentChangedInNameOrderMovesTheStudent) {
   EXPECT_EQ(Alumno.Cant(), 4);
 }
 
+// The rows that a move takes along may be held by another workstation: the move is then undone and the holder named,
+// and once the row is let go the same save goes through.
+class MudanzaRetenida : public Alumnos {
+ protected:
+  MudanzaRetenida() {
+    DaleHistoria();
+    SueltaLaCuenta();
+  }
+
+  void IntentaMientrasRetiene(const std::string& cambio, Candado& candado) {
+    ASSERT_TRUE(candado);
+    Puesto puesto(escuela);
+    puesto.Menu(121).Escribe("\r45000015\r").Escribe(cambio).Tecla(CSave).Tecla(CSave);
+    EXPECT_THAT(puesto.Pantalla(), HasSubstr("Registro bloqueado por MARTA"));
+    puesto.Tecla(CEsc);
+    EXPECT_EQ(Alumno.Busca(kAna)->NFlia, 1);
+    EXPECT_THAT(escuela.Movimientos(kAna),
+                ElementsAre(testing::Field(&RCCTipo::Flia, 1), testing::Field(&RCCTipo::Flia, 1)));
+    EXPECT_TRUE(Prome.Busca(1, kAna, Cuota(3, kAnioDePrueba)));
+    EXPECT_TRUE(Citas.Busca(kAna, 20260401));
+
+    candado.Suelta();
+    SueltaLaCuenta();
+    puesto.Tecla(CSave).Tecla(CSave);
+    EXPECT_FALSE(Prome.Busca(1, kAna, Cuota(3, kAnioDePrueba)));
+  }
+};
+
+TEST_F(MudanzaRetenida, ANewFamilyMeetingAPromiseHeldElsewhere) {
+  Retenida<RPromeTipo> promesa(Prome, {.NFlia = 1, .Doc = kAna, .Cuota = Cuota(3, kAnioDePrueba)});
+  IntentaMientrasRetiene("\r7", promesa.candado);
+  EXPECT_TRUE(Prome.Busca(7, kAna, Cuota(3, kAnioDePrueba)));
+}
+
+TEST_F(MudanzaRetenida, ANewDocumentMeetingAnAppointmentHeldElsewhere) {
+  Retenida<RCitasTipo> cita(Citas, {.Doc = kAna, .Fecha = 20260401});
+  IntentaMientrasRetiene(std::string(kAlNumeroDeDocumento) + "45000016", cita.candado);
+  EXPECT_TRUE(Citas.Busca(kNuevo, 20260401));
+}
+
 TEST_F(Alumnos, AStudentHeldElsewhereCanOnlyBeLookedAt) {
   const Retenida<TAlumno> ana(AlumH, {.Doc = kAna});
   Puesto puesto(escuela);

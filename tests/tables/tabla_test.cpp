@@ -194,7 +194,23 @@ TEST_F(Tablas, ALockedRowIsRefusedToOthersUntilReleased) {
   const Candado negado = Grado.LockReg(mio);
   EXPECT_FALSE(negado);
   EXPECT_EQ(negado.Usuario(), "MARTA");
-  EXPECT_THAT([&] { Grado.Refo(mio); }, ThrowsMessage<ErrorFatal>(HasSubstr("Engine Error nro.: 9\n")));
+  // Writing it anyway is refused, and changes nothing; so is deleting it.
+  mio.Desc = "MIO";
+  EXPECT_FALSE(Grado.Refo(mio));
+  EXPECT_TRUE(Grado.Bloqueada());
+  EXPECT_EQ(Grado.QuienBloquea(), "MARTA");
+  EXPECT_FALSE(Grado.Borra(mio));
+  EXPECT_TRUE(Grado.Bloqueada());
+  EXPECT_EQ(Grado.Busca(20)->Desc, "GRADO 20");
+  EXPECT_TRUE(Grado.Refo({.Codigo = 30, .Desc = "OTRO"}));  // other rows are not in the way
+  EXPECT_FALSE(Grado.Bloqueada());
+  {
+    const Candado deEscritura = suyos.LockTabla(pxWL);
+    ASSERT_TRUE(deEscritura);
+    EXPECT_FALSE(Grado.Graba({.Codigo = 40}));
+    EXPECT_TRUE(Grado.Bloqueada());
+  }
+  EXPECT_FALSE(Grado.Busca(40));
 
   ASSERT_TRUE(suyos.Refo({.Codigo = 20, .Desc = "DE MARTA"}));
   deMarta.Suelta();

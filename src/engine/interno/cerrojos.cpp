@@ -23,17 +23,18 @@ int64_t ByteDe(std::string_view nombre) {
 Cerrojos::Guardia::Guardia(Cerrojos& cerrojos, Turno turno, Bloqueo bloqueo)
     : archivo_(cerrojos.Abierto()), byte_(static_cast<int64_t>(turno)) {
   archivo_.Bloquea(byte_, bloqueo);
+  if (turno == Turno::Escritura) escritura_.emplace();
 }
 
 // A forked process shares its parent's open file, and would release the parent's locks as if they were its own.
-void Cerrojos::OlvidaLoHeredado() {
+void Cerrojos::OlvidaLoHeredado() noexcept {
   if (proceso_ == NumeroDeProceso()) return;
   proceso_ = NumeroDeProceso();
   archivo_.reset();
   Cierra();
 }
 
-void Cerrojos::Cierra() {
+void Cerrojos::Cierra() noexcept {
   // Closing would not be enough while a forked process keeps the file open. Length 0 is all of it.
   if (archivo_ && proceso_ == NumeroDeProceso()) archivo_->Desbloquea(0, 0);
   archivo_.reset();
@@ -90,7 +91,7 @@ void Cerrojos::Suelta(const std::string& nombre, Bloqueo bloqueo) {
   }
 }
 
-void Cerrojos::SueltaDelTodo(const std::string& nombre) {
+void Cerrojos::SueltaDelTodo(const std::string& nombre) noexcept {
   OlvidaLoHeredado();
   if (tomados_.erase(nombre) > 0) archivo_->Desbloquea(ByteDe(nombre), puesto_);
 }

@@ -7,6 +7,7 @@
 #include <string_view>
 
 #include "platform/archivos.h"
+#include "platform/turno_de_escritura.h"
 
 namespace tizaro::motor {
 
@@ -30,6 +31,7 @@ class Cerrojos {
    private:
     Archivo& archivo_;
     int64_t byte_;
+    std::optional<TurnoDeEscritura> escritura_;  // tells the key reader and the print job that they may not wait
   };
 
   Cerrojos(Ruta ruta, std::string usuario) : ruta_(std::move(ruta)), usuario_(std::move(usuario)) {}
@@ -40,14 +42,14 @@ class Cerrojos {
   // Locks on names never wait, and are counted.
   bool Toma(const std::string& nombre, Bloqueo bloqueo);
   void Suelta(const std::string& nombre, Bloqueo bloqueo);
-  void SueltaDelTodo(const std::string& nombre);
+  void SueltaDelTodo(const std::string& nombre) noexcept;
   void SueltaLosQueEmpiezan(std::string_view prefijo);
   // Whether Toma would be refused.
   bool Ajeno(const std::string& nombre, Bloqueo bloqueo);
   const std::string& UltimoAjeno() const { return ultimoAjeno_; }
 
   // Gives up everything.
-  void Cierra();
+  void Cierra() noexcept;
 
  private:
   struct Cuenta {
@@ -56,7 +58,7 @@ class Cerrojos {
     int& De(Bloqueo bloqueo) { return bloqueo == Bloqueo::Exclusivo ? exclusivos : compartidos; }
   };
 
-  void OlvidaLoHeredado();
+  void OlvidaLoHeredado() noexcept;
   Archivo& Abierto();
   int64_t Puesto();
 

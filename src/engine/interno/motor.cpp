@@ -163,25 +163,50 @@ void Motor::Deshace(size_t inicio) noexcept {
   Termina();
 }
 
+// Once the journal has the commit, so has every other workstation. Whatever follows cannot fail, or this workstation's
+// memory would lack what the journal holds, and its next checkpoint would drop it: all that may fail comes before.
 void Motor::Confirma() {
   if (anidadas_ == 1 && !escrituras_.empty()) {
     Cambios cambios;
     for (const auto& [tabla, antes, despues] : escrituras_) tabla->Anota(antes, despues, cambios[tabla->Nombre()]);
-    diario_.Agrega(cambios);
-    for (const auto& [nombre, filas] : cambios) enDiario_[nombre] += filas;
-    if (EnRed()) SueltaFilasBorradas();
-    if (diario_.Largo() > consolidarDesde_) IntentaConsolidar();
+    const std::vector<std::string> sueltas = EnRed() ? CerrojosDeFilasBorradas() : std::vector<std::string>();
+    HazSitioEnDiario(cambios);
+    try {
+      diario_.Agrega(cambios);
+    } catch (...) {
+      std::erase_if(enDiario_, [](const auto& tabla) { return tabla.second.empty(); });
+      throw;
+    }
+    Confirmado(cambios, sueltas);
   }
   Termina();
 }
 
-// Only now: the row might have come back, by an undo or by being written again.
-void Motor::SueltaFilasBorradas() {
+void Motor::HazSitioEnDiario(const Cambios& cambios) {
+  for (const auto& [nombre, filas] : cambios) {
+    std::string& anotado = enDiario_[nombre];
+    anotado.reserve(anotado.size() + filas.size());
+  }
+}
+
+// The locks of the rows that the commit deletes. Only now: a row might have come back, by an undo or by being written
+// again.
+std::vector<std::string> Motor::CerrojosDeFilasBorradas() const {
+  std::vector<std::string> cerrojos;
   for (const auto& [tabla, antes, despues] : escrituras_) {
     if (antes == kNinguna) continue;
     const char* fila = (*tabla->Almacen())[antes];
-    if (tabla->Busca(fila) == kNinguna) cerrojos_.SueltaDelTodo(CerrojoDeFila(*tabla, tabla->ClaveDe(fila)));
+    if (tabla->Busca(fila) == kNinguna) cerrojos.push_back(CerrojoDeFila(*tabla, tabla->ClaveDe(fila)));
   }
+  return cerrojos;
+}
+
+void Motor::Confirmado(const Cambios& cambios, const std::vector<std::string>& sueltas) noexcept {
+  static_assert(
+      noexcept(cerrojos_.SueltaDelTodo(sueltas.front()))&& noexcept(IntentaConsolidar())&& noexcept(Termina()));
+  for (const auto& [nombre, filas] : cambios) enDiario_.find(nombre)->second += filas;  // in the room made for it
+  for (const std::string& cerrojo : sueltas) cerrojos_.SueltaDelTodo(cerrojo);
+  if (diario_.Largo() > consolidarDesde_) IntentaConsolidar();
 }
 
 // Checkpoints

@@ -61,7 +61,10 @@ class Motor {
   void CambiaDeDiario();
   void TomaElTurno();
   void Termina() noexcept;
-  void SueltaFilasBorradas();
+  void HazSitioEnDiario(const Cambios& cambios);
+  std::vector<std::string> CerrojosDeFilasBorradas() const;
+  // What a commit does once it is in the journal.
+  void Confirmado(const Cambios& cambios, const std::vector<std::string>& sueltas) noexcept;
   void ConsolidaEnTurno();
   void PreparaArchivos(const std::string& nombre, std::vector<std::string>& archivos);
   void IntentaConsolidar() noexcept;

@@ -39,7 +39,7 @@ bool InParametros(Parametros& parametros) {
   return PideParametros(form, {.x = 15, .y = 9, .separacion = 13});
 }
 
-enum class Resultado { Grabado, YaDebitada, Rechazado };
+enum class Resultado { Grabado, YaDebitada, Retenido, Rechazado };  // Retenido: another workstation holds the payment
 
 // The charge of one payment's fee, and the payment made full when it covers it: both or neither.
 Resultado Debita(const RCCTipo& pago, double importe) {
@@ -49,7 +49,7 @@ Resultado Debita(const RCCTipo& pago, double importe) {
     RCCTipo completo = pago;
     completo.Codigo = ccPago;
     completo.Importe = importe;
-    if (!CC.Refo(pago, completo)) return Resultado::Rechazado;
+    if (!CC.Refo(pago, completo)) return CC.Bloqueada() ? Resultado::Retenido : Resultado::Rechazado;
   }
   const RCCTipo debito{.Doc = pago.Doc,
                        .Flia = pago.Flia,
@@ -87,7 +87,8 @@ void Debita(const Parametros& parametros) {
     Resultado resultado = Resultado::Rechazado;
     if (!IntentaConArchivos([&] { resultado = Debita(pago, importe); })) return;
     if (resultado == Resultado::Grabado) ++grabados;
-    if (resultado == Resultado::Rechazado) ++rechazados;
+    if (resultado == Resultado::Retenido) ShowLock(CC.QuienBloquea());
+    if (resultado == Resultado::Retenido || resultado == Resultado::Rechazado) ++rechazados;
   }
   if (rechazados > 0)
     AvisaEnVentana(kAviso, FormatStr("  ~%d~ débitos no pudieron grabarse, revise la Cta. Cte."_cp, rechazados));

@@ -160,6 +160,7 @@ void Avisa(const ResultadoDeMudanza& resultado) {
               "Se han encontrado movimientos de Cta. Cte. con el nuevo Número de Documento especificado. Chequee la "
               "Cta. Cte y luego reingrese las modificaciones."_cp);
       break;
+    case Mudanza::Retenida: ShowLock(resultado.ajeno); break;
     case Mudanza::Hecha:
     case Mudanza::Rechazada: break;
   }

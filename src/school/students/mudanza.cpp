@@ -27,27 +27,46 @@ bool Mueve(Tabla<R>& tabla, const std::vector<R>& filas, Cambio cambia, bool cam
   return true;
 }
 
-template <class R>
-bool MueveDocumento(Tabla<R>& tabla, DocTipo viejo, DocTipo nuevo) {
-  return Mueve(
-      tabla, tabla.Con(viejo).Lista(), [nuevo](R& fila) { fila.Doc = nuevo; }, true);
-}
+// One student's move, the student last. When a table refuses because another workstation holds a row, it says who.
+class Traslado {
+ public:
+  Traslado(const TAlumno& viejo, const TAlumno& nuevo) : viejo_(viejo), nuevo_(nuevo) {}
 
-Mudanza Muda(const TAlumno& viejo, const TAlumno& nuevo) {
-  const bool otroDocumento = viejo.Doc != nuevo.Doc;
-  const auto cambia = [&nuevo](auto& fila) {
-    fila.Doc = nuevo.Doc;
-    if constexpr (requires { fila.Flia; }) fila.Flia = nuevo.NFlia;
-    if constexpr (requires { fila.NFlia; }) fila.NFlia = nuevo.NFlia;
-  };
-  if (!Mueve(CC, CC.Con(viejo.Doc).Lista(), cambia, otroDocumento)) return Mudanza::Rechazada;
-  if (!Mueve(Prome, Prome.Con(viejo.NFlia, viejo.Doc).Lista(), cambia, true)) return Mudanza::Rechazada;
-  if (otroDocumento &&
-      !(MueveDocumento(Anali, viejo.Doc, nuevo.Doc) && MueveDocumento(Citas, viejo.Doc, nuevo.Doc) &&
-        MueveDocumento(AlumVac, viejo.Doc, nuevo.Doc) && MueveDocumento(AlumReq, viejo.Doc, nuevo.Doc)))
-    return Mudanza::Rechazada;
-  return Alumno.Refo(viejo, nuevo) ? Mudanza::Hecha : Mudanza::Rechazada;
-}
+  ResultadoDeMudanza Muda() {
+    const bool otroDocumento = viejo_.Doc != nuevo_.Doc;
+    const auto cambia = [this](auto& fila) {
+      fila.Doc = nuevo_.Doc;
+      if constexpr (requires { fila.Flia; }) fila.Flia = nuevo_.NFlia;
+      if constexpr (requires { fila.NFlia; }) fila.NFlia = nuevo_.NFlia;
+    };
+    const bool movidos = Mueve(CC, CC.Con(viejo_.Doc).Lista(), cambia, otroDocumento) &&
+                         Mueve(Prome, Prome.Con(viejo_.NFlia, viejo_.Doc).Lista(), cambia, true) &&
+                         (!otroDocumento || (MueveDocumento(Anali) && MueveDocumento(Citas) &&
+                                             MueveDocumento(AlumVac) && MueveDocumento(AlumReq)));
+    if (!movidos) return retenida_ ? ResultadoDeMudanza{Mudanza::Retenida, *retenida_} : Rechazada();
+    return Alumno.Refo(viejo_, nuevo_) ? ResultadoDeMudanza{} : Rechazada();
+  }
+
+ private:
+  static ResultadoDeMudanza Rechazada() { return {Mudanza::Rechazada}; }
+
+  template <class R, class Cambio>
+  bool Mueve(Tabla<R>& tabla, const std::vector<R>& filas, Cambio cambia, bool cambiaLaClave) {
+    if (tizaro::Mueve(tabla, filas, cambia, cambiaLaClave)) return true;
+    if (tabla.Bloqueada()) retenida_ = tabla.QuienBloquea();
+    return false;
+  }
+
+  template <class R>
+  bool MueveDocumento(Tabla<R>& tabla) {
+    return Mueve(
+        tabla, tabla.Con(viejo_.Doc).Lista(), [this](R& fila) { fila.Doc = nuevo_.Doc; }, true);
+  }
+
+  const TAlumno& viejo_;
+  const TAlumno& nuevo_;
+  std::optional<std::string> retenida_;
+};
 
 }  // namespace
 
@@ -59,9 +78,9 @@ ResultadoDeMudanza MudaAlumno(const TAlumno& viejo, const TAlumno& nuevo) {
     if (const auto otro = Alumno.Busca(nuevo.Doc, {.modo = Al_Parcial})) return {Mudanza::DocumentoAjeno, otro->Nombre};
     if (!CC.Con(nuevo.Doc).Vacio()) return {Mudanza::MovimientosAjenos};
   }
-  const Mudanza estado = Muda(viejo, nuevo);
-  if (estado == Mudanza::Hecha) transaccion.Commit();
-  return {estado};
+  ResultadoDeMudanza resultado = Traslado(viejo, nuevo).Muda();
+  if (resultado.estado == Mudanza::Hecha) transaccion.Commit();
+  return resultado;
 }
 
 }  // namespace tizaro

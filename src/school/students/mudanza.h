@@ -12,12 +12,13 @@ enum class Mudanza {
   Ocupada,            // another workstation is using the current accounts
   DocumentoAjeno,     // the new document is another student's
   MovimientosAjenos,  // the current account already has movements under the new document
+  Retenida,           // another workstation holds one of the rows to move
   Rechazada,          // a table refused a write
 };
 
 struct ResultadoDeMudanza {
   Mudanza estado = Mudanza::Hecha;
-  std::string ajeno;  // the name of the student who has the new document
+  std::string ajeno;  // the name of the student who has the new document, or of the user who holds the row
 };
 
 // Rewrites `viejo` as `nuevo` in one transaction, together with the student's current-account movements and payment

@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "platform/puertos.h"
+#include "platform/turno_de_escritura.h"
 #include "ui/impresion/panta.h"
 #include "ui/impresion/visor.h"
 #include "ui/mensajes.h"
@@ -132,6 +133,7 @@ bool rechazado = false;  // the user backed out of the last one, so printing is 
 }  // namespace
 
 Impresion Trabajo::Inicia(Dispositivo dispositivo, std::string_view titulo, bool anunciado) {
+  NadieEsperaEnElTurno();  // a printer may be off line, and a job ends at the viewer
   if (trabajo) WinHalt("Falta Fin Impre !!!!!");
   auto nuevo = std::make_unique<Trabajo>();
   nuevo->dispositivo = dispositivo;
