@@ -145,10 +145,7 @@ bool CicloDeAbm::Elimina() {
   }
   const std::string pregunta = Pregunta();
   if (!(pregunta.empty() ? ConfiBorra() : MensajeConf(kAtencion, pregunta))) return false;
-  bool borrado = false;
-  if (!IntentaConArchivos([&] { borrado = BorraRegistro(); })) return false;
-  if (!borrado) AvisaQueNoSeGrabo();
-  return borrado;
+  return GrabaOAvisa([this] { return BorraRegistro(); });
 }
 
 }  // namespace tizaro
