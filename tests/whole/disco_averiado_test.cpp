@@ -6,7 +6,10 @@
 #include <map>
 
 #include "support/puesto.h"
+#include "tables/academic/asignaturas.h"
 #include "tables/students/alumnos.h"
+#include "util/master.h"
+#include "util/parametros.h"
 #include "util/texto.h"
 
 namespace tizaro {
@@ -23,7 +26,8 @@ struct Grabacion {
   std::function<void(Puesto&)> prepara;
   std::function<void(Puesto&)> graba;
   std::function<int()> guardados;
-  const char* archivo = "TIZARO.JNL";  // the one that the message names
+  const char* archivo = "TIZARO.JNL";                       // the one that the message names
+  std::function<void(Escuela&)> dispone = [](Escuela&) {};  // what the school needs beyond its four students
 };
 
 void PrintTo(const Grabacion& grabacion, std::ostream* salida) { *salida << grabacion.nombre; }
@@ -74,20 +78,58 @@ void VuelveAlMenu(Puesto& puesto) {
 
 int Hay(bool hay) { return hay ? 1 : 0; }
 
+void Nada(Puesto&) {}
+void Graba(Puesto& puesto) { puesto.Tecla(CSave); }
+
+int Grado(DocTipo alumno) { return Alumno.Busca(alumno)->Info().Grado; }
+
+int Movimientos(DocTipo alumno, int codigo, double importe) {
+  return static_cast<int>(std::ranges::count_if(CC.Con(alumno).Lista(), [&](const RCCTipo& movimiento) {
+    return movimiento.Codigo == codigo && movimiento.Importe == importe;
+  }));
+}
+
 const Grabacion kGrabaciones[] = {
     {"a new student", 121,
      [](Puesto& puesto) {
        puesto.Escribe("\r47000001\r").Escribe("PEREZ LUIS\r4\r1\r9\r101\r").Escribe("m\r010326\r");
      },
-     [](Puesto& puesto) { puesto.Tecla(CSave); },
+     Graba,
      [] {
        return Hay(Alumno.Busca({kDocDni, 47'000'001}).has_value());
      }},
+    {"a student deleted", 121, [](Puesto& puesto) { puesto.Escribe("\r48000007\r"); },
+     [](Puesto& puesto) { puesto.Tecla(CBorra).Escribe("s"); }, [] { return Hay(!Alumno.Busca(kBeto)); }},
+    {"a movement", 146, [](Puesto& puesto) { puesto.Escribe("2-15\r200326\r8\r3/26\r1\r1-9\r500\r2"); }, Graba,
+     [] { return Movimientos(kAna, ccParcial, 500); }, "TIZARO.JNL",
+     [](Escuela& escuela) { escuela.Debita(kAna, Cuota(3, kAnioDePrueba), 10000); }},
+    {"the grades of a level", 122, Nada, [](Puesto& puesto) { puesto.Escribe("2\r1\r16\r202").Tecla(CSave); },
+     [] { return Hay(Grado(kAna) == 202 && Grado(kDario) == 201); }},
+    {"the years of a school year", 231, [](Puesto& puesto) { puesto.Escribe("2026\r151226\rPRIMERO\r"); }, Graba,
+     [] { return Hay(Anos.Busca(2026, 1).has_value()); }},
+    {"the scholarships", 1414, [](Puesto& puesto) { puesto.Escribe("50\rMedia Beca"); }, Graba,
+     [] {
+       return Hay(LeeBeca().FBecas[1] == Beca{50, "Media Beca"});
+     },
+     "Becas.dat"},
+    {"the names of the movement codes", 1412, [](Puesto& puesto) { puesto.Tecla(CPrev).Escribe("Baja"); }, Graba,
+     [] {
+       LeeCodigo();
+       return Hay(RCodigo[13] == "Baja");
+     },
+     "Codigos.dat"},
+    {"the school", 111, [](Puesto& puesto) { puesto.Escribe("Escuela del Sol"); }, Graba,
+     [] { return Hay(LeeMaster().Nombre == "Escuela del Sol"); }, "Master.dat"},
+    {"the accounting company", 311, [](Puesto& puesto) { puesto.Escribe("Sol S.A."); }, Graba,
+     [] { return Hay(LeeCMaster().Nombre == "Sol S.A."); }, "Master.dat"},
 };
 
 class DiscoQueFalla : public testing::TestWithParam<std::tuple<Grabacion, int>> {
  protected:
-  DiscoQueFalla() { escuela.Puebla(); }
+  DiscoQueFalla() {
+    escuela.Puebla();
+    std::get<0>(GetParam()).dispone(escuela);
+  }
 
   Escuela escuela;
   DiscoAveriado disco;
@@ -114,11 +156,36 @@ TEST_P(DiscoQueFalla, AFailedSaveIsToldChangesNothingAndGoesThroughOnceTheDiskWo
   puesto.Tecla(CEsc);
   disco.Repara();
   grabacion.graba(puesto);
-  EXPECT_EQ(grabacion.guardados(), 1);
+  EXPECT_EQ(grabacion.guardados(), 1) << puesto.Pantalla();
   VuelveAlMenu(puesto);
   puesto.Sale();
   EXPECT_EQ(puesto.CodigoDeSalida(), 0);
   EXPECT_FALSE(HayBloqueos(escuela));
+}
+
+// Leaving folds the journal into the table files. A disk that refuses that is told, the program still ends well, and
+// the journal keeps everything for the next checkpoint.
+TEST(DiscoQueFallaAlSalir, ALeavingWorkstationSaysSoEndsWellAndTheJournalKeepsItsSaves) {
+  Escuela escuela;
+  escuela.Puebla();
+  DiscoAveriado disco;
+  Puesto puesto(escuela, {.disco = &disco});
+  puesto.Menu(121);
+  kGrabaciones[0].prepara(puesto);
+  kGrabaciones[0].graba(puesto);
+  VuelveAlMenu(puesto);
+
+  disco.Falla(ENOSPC);
+  puesto.Sale();
+  EXPECT_GT(disco.Fallidas(), 0);
+  EXPECT_THAT(Aviso(puesto), AllOf(HasSubstr("Error en el archivo"), HasSubstr(Causa(ENOSPC))));
+  puesto.Tecla(CEsc);
+  EXPECT_EQ(puesto.CodigoDeSalida(), 0);
+  EXPECT_FALSE(HayBloqueos(escuela));
+  disco.Repara();
+  EXPECT_EQ(kGrabaciones[0].guardados(), 1);
+  escuela.Cierra();  // the checkpoint, now that the disk works
+  EXPECT_EQ(escuela.Lee("TIZARO.JNL").size(), 16u) << "an empty journal is its header alone";
 }
 
 INSTANTIATE_TEST_SUITE_P(Comandos, DiscoQueFalla,
