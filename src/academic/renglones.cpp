@@ -8,13 +8,10 @@ namespace tizaro {
 namespace {
 
 bool Escribe(const std::function<bool()>& escritura) {
-  bool hecho = false;
-  {
+  return GrabaOAvisa([&] {
     const Ventana aviso = ShowActual();
-    hecho = escritura();
-  }
-  if (!hecho) AvisaQueNoSeGrabo();
-  return hecho;
+    return escritura();
+  });
 }
 
 }  // namespace

@@ -30,7 +30,14 @@ constexpr const char* kImpresionPorLotes =
     "# Puede cambiarlo a gusto: si el trabajo no se imprime, el archivo queda en esta carpeta.\n"
     "lp -o raw \"$1\" && rm -- \"$1\"\n";
 
-bool Falta(const std::string& archivo) { return !std::filesystem::exists(RutaReal(archivo)); }
+// Not knowing is an error: taking it for a yes could overwrite the school's file.
+bool Falta(const std::string& archivo) {
+  const Ruta ruta = RutaReal(archivo);
+  std::error_code error;
+  const bool hay = std::filesystem::exists(ruta, error);
+  if (error) throw ErrorArchivo(ruta, error.value());
+  return !hay;
+}
 
 void Escribe(const std::string& archivo, std::string_view bytes) {
   if (Falta(archivo)) ReemplazaArchivo(RutaReal(archivo), bytes);

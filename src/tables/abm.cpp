@@ -127,7 +127,10 @@ bool CicloDeAbm::Guarda() {
     return false;
   }
   avisado_ = false;
-  if (!GrabaRegistro(existe_)) {
+  bool grabado = false;
+  // A disk that fails has been explained, and the record stays on the screen as it was typed.
+  if (!IntentaConArchivos([&] { grabado = GrabaRegistro(existe_); })) return false;
+  if (!grabado) {
     if (!avisado_) AvisaQueNoSeGrabo();
     return false;
   }
@@ -142,9 +145,7 @@ bool CicloDeAbm::Elimina() {
   }
   const std::string pregunta = Pregunta();
   if (!(pregunta.empty() ? ConfiBorra() : MensajeConf(kAtencion, pregunta))) return false;
-  if (BorraRegistro()) return true;
-  AvisaQueNoSeGrabo();
-  return false;
+  return GrabaOAvisa([this] { return BorraRegistro(); });
 }
 
 }  // namespace tizaro

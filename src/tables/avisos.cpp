@@ -24,6 +24,13 @@ bool ConfiBorra() {
 
 void AvisaQueNoSeGrabo() { Mensaje(kAtencion, "Imposible de Grabar !!!!!"); }
 
+bool GrabaOAvisa(const std::function<bool()>& escritura) {
+  bool grabado = false;
+  if (!IntentaConArchivos([&] { grabado = escritura(); })) return false;
+  if (!grabado) AvisaQueNoSeGrabo();
+  return grabado;
+}
+
 namespace {
 
 char EsperaEnVentana(Rect lugar, std::string_view texto, std::string_view pie, std::initializer_list<char> teclas) {

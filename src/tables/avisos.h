@@ -1,6 +1,7 @@
 // What every screen that writes tells the user in the same way.
 #pragma once
 
+#include <functional>
 #include <string_view>
 
 #include "platform/imagen.h"
@@ -20,6 +21,8 @@ bool ConfiBorra();
 
 // After a write that was refused and changed nothing.
 void AvisaQueNoSeGrabo();
+// Runs a write that answers false when it refuses. That, or a file that fails, is told and changed nothing: false.
+bool GrabaOAvisa(const std::function<bool()>& escritura);
 
 // Why something is refused, in a window of its own place and size, with the error tone. Waits for ESC.
 void AvisaEnVentana(Rect lugar, std::string_view texto,

@@ -17,8 +17,11 @@
 #include "tables/base.h"
 #include "tables/tabla.h"
 #include "ui/lista.h"
+#include "ui/mensajes.h"
 
 namespace tizaro {
+
+inline constexpr const char* kVuelveALaLista = "No se grabó ningún cambio. ¿Vuelve a la lista? (S/N)"_cp;
 
 // What one line of such a list does to the table.
 template <class R>
@@ -54,10 +57,15 @@ class ListaEnMemoria {
                  std::function<std::optional<Cambio<R>>(const T&)> cambio)
       : lista(forma, lineas, std::move(linea)), tabla_(tabla), cambio_(std::move(cambio)) {}
 
-  // Runs the list until ESC and writes the changes back; a refusal is explained. The emptied list is shown after.
+  // Runs the list until ESC and writes the changes back; a refusal is explained. After a file that fails the user may
+  // go back to the lines as they were typed, to leave again once the disk works. The emptied list is shown after.
   void Edita() {
-    lista.Edita();
-    if (!Graba()) AvisaQueNoSeGrabo();
+    for (bool otraVez = true; otraVez;) {
+      lista.Edita();
+      bool grabado = false;
+      otraVez = !IntentaConArchivos([&] { grabado = Graba(); }) && MensajeConf(kAtencion, kVuelveALaLista);
+      if (!grabado && !otraVez) AvisaQueNoSeGrabo();
+    }
     lineas.clear();
     lista.Muestra();
   }

@@ -11,7 +11,13 @@ PantallaDeParametros::PantallaDeParametros(Rect ventana, std::string_view titulo
   MarcaBloqueo(!candado_);
 }
 
-bool PantallaDeParametros::Edita(std::span<Form> paginas, Rect area) {
+bool PantallaDeParametros::Edita(std::span<Form> paginas, Rect area, const std::function<bool()>& graba) {
+  while (EditaHastaGrabar(paginas, area))
+    if (GrabaOAvisa(graba)) return true;
+  return false;
+}
+
+bool PantallaDeParametros::EditaHastaGrabar(std::span<Form> paginas, Rect area) {
   for (auto pagina = paginas.begin();;) {
     if (area == Rect{}) {
       pagina->Show();

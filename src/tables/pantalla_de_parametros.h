@@ -4,7 +4,7 @@
 //   RBecaTipo becas = LeeBeca();  // only now, under the lock
 //   Form form;
 //   ...
-//   if (pantalla.Edita(form)) GrabaBeca(becas);
+//   pantalla.Edita(form, [&] { GrabaBeca(becas); return true; });
 #pragma once
 
 #include <functional>
@@ -26,15 +26,19 @@ class PantallaDeParametros {
   PantallaDeParametros(Rect ventana, std::string_view titulo, int filaDelPie, std::string_view pie,
                        std::string_view marca = "");
 
-  // True when the user wants it saved, and may.
-  bool Edita(Form& form) { return Edita({&form, 1}); }
+  // Edits until ESC, or until F2 saves what was typed: `graba` writes it and answers false when it refuses. A refusal,
+  // or a file that fails, is told and the editing goes on with what was typed. True once it is saved.
+  bool Edita(Form& form, const std::function<bool()>& graba) { return Edita({&form, 1}, {}, graba); }
   // The same for pages that take turns on one part of the screen, which is blanked for each.
-  bool Edita(std::span<Form> paginas, Rect area = {});
+  bool Edita(std::span<Form> paginas, Rect area, const std::function<bool()>& graba);
 
   // For a screen's own keys. The page is shown again afterwards.
   std::function<void(char tecla)> OtraTecla;
 
  private:
+  // True when the user wants it saved, and may.
+  bool EditaHastaGrabar(std::span<Form> paginas, Rect area);
+
   Ventana ventana_;
   Candado candado_;
 };

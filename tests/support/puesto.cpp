@@ -52,7 +52,7 @@ Puesto::Puesto(const Escuela& escuela, const Arranque& arranque)
             Tizaro(arranque.opciones);
             return 0;
           },
-          arranque.hoy, arranque.maquina, arranque.corte),
+          arranque.hoy, arranque.maquina, arranque.corte, arranque.disco),
       escuela_(escuela) {
   if (arranque.entra) PasaPortada().Entra(kSupervisor, kClaveDelSupervisor);
 }

@@ -15,9 +15,10 @@ inline constexpr const char* kClaveDelSupervisor = "pizarron";
 struct Arranque {
   int hoy = kHoyDePrueba;
   std::string maquina = "CAJA1";
-  std::string opciones;  // the command line's
-  bool entra = true;     // false leaves it on the title screen
-  CorteDeLuz corte;      // where the power goes off, if anywhere
+  std::string opciones;                  // the command line's
+  bool entra = true;                     // false leaves it on the title screen
+  CorteDeLuz corte;                      // where the power goes off, if anywhere
+  const DiscoAveriado* disco = nullptr;  // a disk that may fail, if it is to
 };
 
 // A workstation: the real program on the school's installation, at the menu with the supervisor logged in. It reads

@@ -23,8 +23,11 @@ void AmCMaster() {
   form.Add<FWord>({2, 13}, " Legajo de la Cuenta \"CIERRE-1\"  : ", r.Cierre.Leg_Cierre_1, 0, 9999);
   form.Add<FWord>({2, 14}, " Legajo de la Cuenta \"CIERRE-2\"  : ", r.Cierre.Leg_Cierre_2, 0, 9999);
   form.Add<FWord>({2, 15}, " Legajo de la Cuenta \"CIERRE-3\"  : ", r.Cierre.Leg_Cierre_3, 0, 9999);
-  if (!pantalla.Edita(form)) return;
-  GrabaCMaster(r);
+  if (!pantalla.Edita(form, [&] {
+        GrabaCMaster(r);
+        return true;
+      }))
+    return;
   RCMaster = r;
 }
 

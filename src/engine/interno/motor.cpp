@@ -238,11 +238,12 @@ void Motor::ConsolidaEnTurno() {
   std::vector<std::string> archivos;
   try {
     for (const auto& [nombre, filas] : enDiario_) PreparaArchivos(nombre, archivos);
+    diario_.Sella(archivos);
   } catch (...) {
+    // Without its seal nobody will ever rename them.
     carpeta_.Descarta(archivos);
     throw;
   }
-  diario_.Sella(archivos);
   CambiaDeDiario();
 }
 

@@ -40,7 +40,7 @@ void EditaCuotas(PantallaDeParametros& pantalla, TablaDeCuotas<Datos> tabla) {
     transaccion.Commit();
     return true;
   };
-  while (pantalla.Edita(paginas) && !graba()) AvisaQueNoSeGrabo();
+  pantalla.Edita(paginas, {}, graba);
 }
 
 void ReglaConCruz(int fila, int columna) {

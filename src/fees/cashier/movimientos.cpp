@@ -44,15 +44,19 @@ bool ValidaCambio(RCCTipo guardado, const RCCTipo& nuevo) {
   return guardado == nuevo;
 }
 
-enum class Escritura { Hecha, Fallida };
+enum class Escritura { Hecha, Fallida, SinDisco };  // a disk that failed has been told
 
 // Writes and logs, or does neither.
 template <class Cambio>
 Escritura EnTransaccion(Cambio cambio) {
-  Transaccion transaccion(*Db);
-  if (!cambio()) return Escritura::Fallida;
-  transaccion.Commit();
-  return Escritura::Hecha;
+  Escritura escritura = Escritura::Fallida;
+  const bool escrito = IntentaConArchivos([&] {
+    Transaccion transaccion(*Db);
+    if (!cambio()) return;
+    transaccion.Commit();
+    escritura = Escritura::Hecha;
+  });
+  return escrito ? escritura : Escritura::SinDisco;
 }
 
 class Mantenimiento {
@@ -66,9 +70,10 @@ class Mantenimiento {
   RCCTipo GetRCC(const TAlumno& alumno) const;
   void Muestra(const RCCTipo& movimiento);
   void Limpia();
-  void Graba(const TAlumno& alumno);
-  void Modifica(const RCCTipo& nuevo);
-  void Borra();
+  // These answer false when a disk that failed kept them from writing: the movement then stays on the form as typed.
+  bool Graba(const TAlumno& alumno);
+  bool Modifica(const RCCTipo& nuevo);
+  bool Borra();
   void Busca(const TAlumno& alumno);
   void Paso(const TAlumno& alumno, bool adelante);
 
@@ -146,15 +151,14 @@ void Mantenimiento::Atiende() {
 bool Mantenimiento::Tecla(char tecla, const TAlumno& alumno) {
   switch (tecla) {
     case CEsc: return false;
-    case CSave: Graba(alumno); return false;
+    case CSave: return !Graba(alumno);
     case CBorra:
       // Only the movement on screen is deleted: one brought up whose key the user has not changed since.
       if (!traido_ || !MismaClave(*traido_, GetRCC(alumno))) {
         Beep();
         return true;
       }
-      Borra();
-      return false;
+      return !Borra();
     case CBusca: Busca(alumno); return true;
     case CSig: Paso(alumno, true); return true;
     case CAnt: Paso(alumno, false); return true;
@@ -162,42 +166,54 @@ bool Mantenimiento::Tecla(char tecla, const TAlumno& alumno) {
   }
 }
 
-void Mantenimiento::Graba(const TAlumno& alumno) {
+bool Mantenimiento::Graba(const TAlumno& alumno) {
   const RCCTipo nuevo = GetRCC(alumno);
-  if (EnTransaccion([&] { return CC.Graba(nuevo) && LogOperacion(nuevo, ofAlta); }) == Escritura::Hecha) return;
-  if (!CC.Busca(nuevo.Doc, nuevo.Fecha, nuevo.Codigo, nuevo.Cuota)) return AvisaQueNoSeGrabo();
-  const Ventana ventana(kDialogo);
-  WriteCStr({1, 2}, "  El Movimiento especificado Existe en el archivo.");
-  WriteCStr({1, 4}, "  Presione [ ~M~ ] para Modificarlo o ~ESC~ para salir.");
-  Beep();
-  if (EsperaUnaDe({'M', 'm', CEsc}) != CEsc) Modifica(nuevo);
+  const Escritura alta = EnTransaccion([&] { return CC.Graba(nuevo) && LogOperacion(nuevo, ofAlta); });
+  if (alta != Escritura::Fallida) return alta == Escritura::Hecha;
+  if (!CC.Busca(nuevo.Doc, nuevo.Fecha, nuevo.Codigo, nuevo.Cuota)) {
+    AvisaQueNoSeGrabo();
+    return true;
+  }
+  bool modifica = false;
+  {
+    const Ventana ventana(kDialogo);
+    WriteCStr({1, 2}, "  El Movimiento especificado Existe en el archivo.");
+    WriteCStr({1, 4}, "  Presione [ ~M~ ] para Modificarlo o ~ESC~ para salir.");
+    Beep();
+    modifica = EsperaUnaDe({'M', 'm', CEsc}) != CEsc;
+  }
+  return !modifica || Modifica(nuevo);
 }
 
-void Mantenimiento::Modifica(const RCCTipo& nuevo) {
+bool Mantenimiento::Modifica(const RCCTipo& nuevo) {
   const std::optional<RCCTipo> guardado = CC.Busca(nuevo.Doc, nuevo.Fecha, nuevo.Codigo, nuevo.Cuota);
   if (guardado && !ValidaCambio(*guardado, nuevo)) {
     Beep();
-    return AvisaEnVentana({8, 12, 73, 18}, " ~Modificación No Permitida~, sólo puede modificar el Importe"_cp,
-                          "        o el Lugar de Pago. Presione ~ESC~ para salir.");
+    AvisaEnVentana({8, 12, 73, 18}, " ~Modificación No Permitida~, sólo puede modificar el Importe"_cp,
+                   "        o el Lugar de Pago. Presione ~ESC~ para salir.");
+    return true;
   }
   // The row may have gone since it was found: then nothing is changed, and nothing logged.
   const auto cambia = [&] {
     return guardado && LogOperacion(*guardado, ofModif) && CC.Refo(*guardado, nuevo) && LogOperacion(nuevo, ofModif);
   };
-  if (EnTransaccion(cambia) == Escritura::Fallida) AvisaQueNoSeGrabo();
+  const Escritura cambio = EnTransaccion(cambia);
+  if (cambio == Escritura::Fallida) AvisaQueNoSeGrabo();
+  return cambio != Escritura::SinDisco;
 }
 
-void Mantenimiento::Borra() {
+bool Mantenimiento::Borra() {
   char respuesta = 'N';
   {
     const Ventana ventana({30, 15, 64, 17});
     WriteCStr({1, 1}, "Confirma Borrado (~S~/~N~) ? : ");
     respuesta = UpCase(EsperaUnaDe({'S', 's', 'N', 'n'}));
   }
-  if (respuesta != 'S') return;
+  if (respuesta != 'S') return true;
   const RCCTipo movimiento = *traido_;
-  if (EnTransaccion([&] { return CC.Borra(movimiento) && LogOperacion(movimiento, ofBaja); }) == Escritura::Fallida)
-    Beep();
+  const Escritura baja = EnTransaccion([&] { return CC.Borra(movimiento) && LogOperacion(movimiento, ofBaja); });
+  if (baja == Escritura::Fallida) Beep();
+  return baja != Escritura::SinDisco;
 }
 
 // Shows the movement with the key on the form, or offers the student's next one.

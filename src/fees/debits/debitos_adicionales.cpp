@@ -92,7 +92,10 @@ void AmAdic() {
   pantalla.OtraTecla = [&adicionales](char tecla) {
     if (tecla == CBorra) adicionales.fill({});
   };
-  if (pantalla.Edita(form)) GrabaAdic(adicionales);
+  pantalla.Edita(form, [&] {
+    GrabaAdic(adicionales);
+    return true;
+  });
 }
 
 }  // namespace tizaro

@@ -12,6 +12,7 @@
 #include "ui/impresion/escp.h"
 #include "ui/impresion/listado.h"
 #include "ui/mensajes.h"
+#include "util/carpetas.h"
 #include "util/fechas.h"
 #include "util/globales.h"
 #include "util/master.h"
@@ -117,15 +118,15 @@ void CopiaADisco(char unidad, std::string_view nombre, std::string_view bytes) {
     if (!MensajeConf2("", "Coloque el disco a generar en el DRIVE " + std::string(1, unidad) + ":", kPie)) return;
     disco = CarpetaDelDisco(unidad);
   }
-  if (!std::filesystem::is_empty(*disco)) {
+  if (std::error_code error; !std::filesystem::is_empty(*disco, error)) {
     if (!MensajeConf2(" ATENCION !! ", "El disco no está vacío, si Continúa todos los archivos serán borrados !!"_cp,
                       kPie))
       return;
-    // Links are removed, never followed.
-    for (const auto& entrada : std::filesystem::directory_iterator(*disco)) std::filesystem::remove_all(entrada.path());
+    // What cannot be deleted stays; the file is written beside it.
+    XDelete(std::string(1, unidad) + ":\\");
   }
   const Ventana copiando = MensaBox("", " Copiando Información a Disco ..."_cp);
-  ReemplazaArchivo(*disco / std::string(nombre), bytes);
+  IntentaConArchivos([&] { ReemplazaArchivo(*disco / std::string(nombre), bytes); });
 }
 
 struct ParametrosDeExportacion {
@@ -239,8 +240,7 @@ void ExportaDebitos() {
     return;
   }
   const std::string nombre = kNombreDeArchivo[p.genera];
-  ReemplazaArchivo(RutaReal(nombre), *bytes);
-  CopiaADisco(p.unidad, nombre, *bytes);
+  if (IntentaConArchivos([&] { ReemplazaArchivo(RutaReal(nombre), *bytes); })) CopiaADisco(p.unidad, nombre, *bytes);
 }
 
 }  // namespace tizaro

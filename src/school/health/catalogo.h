@@ -22,9 +22,9 @@ std::vector<R> LeeCatalogo(Tabla<R>& tabla, int cantidad, R vacio = {}) {
 
 // An entry whose description was cleared is removed; the students' rows that refer to it are left alone.
 template <class R>
-void GrabaCatalogo(Tabla<R>& tabla, const std::vector<R>& filas) {
+bool GrabaCatalogo(Tabla<R>& tabla, const std::vector<R>& filas) {
   const Ventana aviso = ShowActual();
-  GrabaRenglones<R>(
+  return GrabaRenglones<R>(
       tabla, static_cast<int>(filas.size()) - 1, [&](int n) { return filas[n]; },
       [&](int n) { return !Trim(filas[n].Descripcion).empty(); });
 }

@@ -26,9 +26,12 @@ bool Graba(const FichaDeAlumno& ficha, const TAlumno& alumno, const Candado& can
     return false;
   }
   if (borra && !MensajeConf(kAtencion, ficha.preguntaDeBorrado)) return false;
-  const Ventana aviso = ShowActual();
-  ficha.graba(alumno, borra);
-  return true;
+  // A file that fails leaves the card on the screen as it was typed.
+  return GrabaOAvisa([&] {
+    const Ventana aviso = ShowActual();
+    ficha.graba(alumno, borra);
+    return true;
+  });
 }
 
 }  // namespace

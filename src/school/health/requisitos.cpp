@@ -86,7 +86,7 @@ void AmRequeri() {
     form.Add<TBList>({32, j + 3}, "", requisito.Tipo, Opciones({"Unico", "x Edad", "Anual"}));
     form.Add<FWord>({47, j + 3}, "", requisito.Edad, 0, 99);
   }
-  if (pantalla.Edita(form)) GrabaCatalogo(Requeri, requisitos);
+  pantalla.Edita(form, [&] { return GrabaCatalogo(Requeri, requisitos); });
 }
 
 void AbmAlumReq() {

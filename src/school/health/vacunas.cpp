@@ -101,7 +101,7 @@ void AmVacunas() {
     form.Add<FStr>({columna + 1, fila}, (izquierda ? "  " : "│ "_cp) + StrL(j, 2) + ": ", vacunas[j].Descripcion, 15);
     form.Add<TCheck>({columna + 25, fila}, "", vacunas[j].Activa, TCheck::kTrasElTitulo);
   }
-  if (pantalla.Edita(form)) GrabaCatalogo(Vacunas, vacunas);
+  pantalla.Edita(form, [&] { return GrabaCatalogo(Vacunas, vacunas); });
 }
 
 void AbmAlumVac() {

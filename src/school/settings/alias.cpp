@@ -58,7 +58,7 @@ void AmCtaAlias() {
     form.Add<TCuota>(lugar, i < kPorColumna ? "  " : "│ "_cp, editados[i].Cuota);
     form.Add<FStr>({lugar.x + 9, lugar.y}, ": ", editados[i].Alias, kLargoDeAlias);
   }
-  while (pantalla.Edita(form) && !GrabaAlias(mostrados, editados)) AvisaQueNoSeGrabo();
+  pantalla.Edita(form, [&] { return GrabaAlias(mostrados, editados); });
   LeeCtaAlias();
 }
 

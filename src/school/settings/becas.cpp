@@ -22,7 +22,10 @@ void AmBeca() {
                     beca.Porc, 6, 2);
     form.Add<FStr>({izquierda ? 15 : 45, fila}, "%  ", beca.Desc, 10);
   }
-  if (pantalla.Edita(form)) GrabaBeca(becas);
+  pantalla.Edita(form, [&] {
+    GrabaBeca(becas);
+    return true;
+  });
 }
 
 }  // namespace tizaro

@@ -42,8 +42,11 @@ void AmMaster() {
   std::array<Form, 3> paginas;
   AgregaIdentidad(paginas[0], master);
   for (int nivel = 1; nivel <= kNiveles; ++nivel) AgregaNivel(paginas[(nivel + 1) / 2], nivel, master.NivelInfo[nivel]);
-  if (!pantalla.Edita(paginas, {4, 12, 76, 20})) return;
-  GrabaMaster(master);
+  if (!pantalla.Edita(paginas, {4, 12, 76, 20}, [&] {
+        GrabaMaster(master);
+        return true;
+      }))
+    return;
   RMaster = master;
   MuestraEscuela();
 }
@@ -56,7 +59,10 @@ void AmTexto() {
   Form form;
   for (int linea = 1; RTextoTipo::Tiene(linea); ++linea)
     form.Add<FStr>({2, linea + 1}, FormatStr(" Línea %d : "_cp, linea), texto[linea], 60);
-  if (pantalla.Edita(form)) GrabaTexto(texto);
+  pantalla.Edita(form, [&] {
+    GrabaTexto(texto);
+    return true;
+  });
 }
 
 }  // namespace tizaro

@@ -60,7 +60,7 @@ void AmMateria() {
     numero = cuota.Nro();
     campoDeCuota.Show();
   };
-  while (pantalla.Edita(paginas, {4, 12, 76, 20}) && !GrabaMaterias(cuota, materias)) AvisaQueNoSeGrabo();
+  pantalla.Edita(paginas, {4, 12, 76, 20}, [&] { return GrabaMaterias(cuota, materias); });
 }
 
 }  // namespace tizaro

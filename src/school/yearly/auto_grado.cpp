@@ -70,8 +70,9 @@ void CopiaGrado() {
   FInt& hacia =
       form.Add<FWord>({2, 4}, FormatStr(" Hacia Grado (Ciclo %d) : ", AnioDe(Ciclo_Actual + 1)), p.HGrado, 100, 999)
           .Describe(FGrado);
-  if (!PideCambio(form, kPieDeAsignacion, {1, 9}, FaltaGrado(hacia)) || p.DGrado == 0) return;
-  CorreCambio([&p](CambioMasivo& corrida) { return CopiaGrados(corrida, p); });
+  while (PideCambio(form, kPieDeAsignacion, {1, 9}, FaltaGrado(hacia)) && p.DGrado != 0 &&
+         !CorreCambio([&p](CambioMasivo& corrida) { return CopiaGrados(corrida, p); })) {
+  }
 }
 
 }  // namespace tizaro

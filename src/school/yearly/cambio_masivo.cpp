@@ -22,23 +22,28 @@ bool CambioMasivo::Cambia(const TAlumno& leido, const std::function<void(TAlumno
   return Alumno.Refo(*alumno);
 }
 
-void CorreCambio(const std::function<bool(CambioMasivo&)>& cambio) {
+bool CorreCambio(const std::function<bool(CambioMasivo&)>& cambio) {
   std::string ocupante;
-  {
-    // The run's locks go with it, before any box waits for a key.
-    CambioMasivo corrida;
-    Transaccion transaccion(*Db);
-    if (cambio(corrida)) {
-      transaccion.Commit();
-      return;
-    }
-    ocupante = corrida.Ocupante();
-  }
+  bool hecho = false;
+  // The run's locks go with it, before any box waits for a key.
+  if (!IntentaConArchivos([&] {
+        CambioMasivo corrida;
+        Transaccion transaccion(*Db);
+        if (!cambio(corrida)) {
+          ocupante = corrida.Ocupante();
+          return;
+        }
+        transaccion.Commit();
+        hecho = true;
+      }))
+    return false;
+  if (hecho) return true;
   if (ocupante.empty()) {
     AvisaQueNoSeGrabo();
   } else {
     ShowLock(ocupante);
   }
+  return true;
 }
 
 bool PideCambio(Form& form, std::string_view pie, Punto lugarDelPie, const std::function<Field*()>& falta) {

@@ -29,7 +29,8 @@ class CambioMasivo {
 
 // Runs the change as one transaction, so that it is done for every student or for none. `cambio` answers false when
 // it stopped at a refused student: nothing of the run is then kept, and the user is shown who holds that student.
-void CorreCambio(const std::function<bool(CambioMasivo&)>& cambio);
+// False when a file failed: nothing was kept either, the user was told which, and the run may be asked for again.
+bool CorreCambio(const std::function<bool(CambioMasivo&)>& cambio);
 
 // Runs the parameter form until F2 (true) or ESC. While `falta` gives a field that still needs a value, F2 beeps and
 // takes the cursor there.

@@ -117,8 +117,9 @@ void AutoCopia() {
   Form form;
   form.Add<FByte>({2, 4}, " Cuota a Actualizar : ", cuota, 2, kMaxNroCuota);
   form.Add<TRadio>({2, 6}, " Actualiza a ...... : ", modo, 2, Modos());
-  if (!PideCambio(form, kPieDeCambio, {1, 11})) return;
-  CorreCambio([&](CambioMasivo& corrida) { return CopiaCodigos(corrida, cuota, modo); });
+  while (PideCambio(form, kPieDeCambio, {1, 11}) &&
+         !CorreCambio([&](CambioMasivo& corrida) { return CopiaCodigos(corrida, cuota, modo); })) {
+  }
 }
 
 }  // namespace tizaro

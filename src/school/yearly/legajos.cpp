@@ -39,8 +39,9 @@ void AsignaLeg() {
   Form form;
   form.Add<FWord>({2, 2}, FormatStr(" Desde Grado (Ciclo %d) : ", anio), desde, 100, 999).Describe(FGrado);
   form.Add<FWord>({2, 4}, FormatStr(" Hasta Grado (Ciclo %d) : ", anio), hasta, 100, 999).Describe(FGrado);
-  if (!PideCambio(form, kPieDeAsignacion, {1, 9}) || desde == 0) return;
-  CorreCambio([&](CambioMasivo& corrida) { return Numera(corrida, desde, hasta); });
+  while (PideCambio(form, kPieDeAsignacion, {1, 9}) && desde != 0 &&
+         !CorreCambio([&](CambioMasivo& corrida) { return Numera(corrida, desde, hasta); })) {
+  }
 }
 
 }  // namespace tizaro
