@@ -11,6 +11,7 @@
 #include "shell/comandos.h"
 #include "shell/engpar.h"
 #include "shell/portada.h"
+#include "tables/avisos.h"
 #include "tables/base.h"
 #include "tables/fees/aranceles.h"
 #include "tables/fees/cuenta_corriente.h"
@@ -49,7 +50,22 @@ void LeeOpciones(std::string_view opciones) {
   BecaSoloDeudores = Up_String(opciones).find("D100") != std::string::npos;
 }
 
-void AbreArchivos() {
+constexpr int kComandoDelMaestro = 111;
+
+// Only a user who may edit the school's master record names the school; anyone else is told so and goes on without
+// a name on the top line.
+void LeeMaestro(TMenu& menu) {
+  const bool puedeNombrarla = CommandEnabled(menu, kComandoDelMaestro);
+  while ((RMaster = LeeMaster()).Nombre.empty()) {
+    if (!puedeNombrarla) {
+      Mensaje(kAtencion, "Los datos del colegio debe cargarlos primero un usuario autorizado.");
+      return;
+    }
+    AmMaster();
+  }
+}
+
+void AbreArchivos(TMenu& menu) {
   const Ventana ventana({25, 16, 56, 20}, "", kInverso, kInverso);
   WriteStr({2, 2}, "  Un Momento por favor ...", kInverso);
   // Having these open tells a workstation that needs to be alone that we are here.
@@ -58,7 +74,7 @@ void AbreArchivos() {
     tabla->Abre();
 
   RCMaster = LeeCMaster();
-  while ((RMaster = LeeMaster()).Nombre.empty()) AmMaster();
+  LeeMaestro(menu);
   MuestraEscuela();
 }
 
@@ -75,7 +91,7 @@ void AtiendeMenu() {
   TMenuBar barra(LoadMenu());
   if (!GetUsuario(barra.Menu())) return;
   Muestra_CLectivo();
-  AbreArchivos();
+  AbreArchivos(barra.Menu());
   do {
     for (int codigo; (codigo = barra.GetCommandMenu()) != kSaleDelMenu;) EjecutaComando(codigo);
   } while (GetUsuario(barra.Menu()));

@@ -102,6 +102,11 @@ void CommandMenuTogle(TMenu& menu, int comando) {
   if (TMenuItem* item = FindCommandMenu(menu, comando)) item->Disabled = !item->Disabled;
 }
 
+bool CommandEnabled(TMenu& menu, int comando) {
+  const TMenuItem* item = FindCommandMenu(menu, comando);
+  return item == nullptr || !item->Disabled;
+}
+
 PerfilDeMenu GetCommandDisables(const TMenu& menu) {
   PerfilDeMenu perfil;
   size_t cantidad = 0;

@@ -45,6 +45,8 @@ std::string BytesDeMenu(const ArbolDeMenu& arbol);
 // Null when no item has that command.
 TMenuItem* FindCommandMenu(TMenu& menu, int comando);
 void CommandMenuTogle(TMenu& menu, int comando);
+// Whether the user whose rights the menu holds may run the command: none of its items is disabled.
+bool CommandEnabled(TMenu& menu, int comando);
 
 // A user's disabled commands as they are stored: five digits each, forty to a part.
 using PerfilDeMenu = std::array<std::string, 4>;

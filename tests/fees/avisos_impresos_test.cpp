@@ -115,6 +115,41 @@ TEST_F(AvisosImpresos, NoticeToTheFamilyListsThoseThatCannotBeAddressed) {
                                    "FAMILIA NRO 3 SIN DATOS COMPLETOS !!!", "\f"));
 }
 
+// The parent who gets the mail is written to at his own town: the father of family 1 lives in the school's, as a new
+// family starts; family 2 writes to the mother, who lives elsewhere; the father of family 3 has no postal code.
+TEST_F(AvisosImpresos, NoticeToTheFamilyGoesToTheParentsOwnTown) {
+  for (const DocTipo alumno : {kCarla, kDario}) escuela.Debita(alumno, kMarzo, 10000);
+  const auto cambia = [](int numero, auto cambio) {
+    RFliaTipo familia = Flia.Busca(numero).value();
+    cambio(familia);
+    ASSERT_TRUE(Flia.Guarda(familia));
+  };
+  cambia(1, [](RFliaTipo& f) { f.Padre.Pcia = "BUENOS AIRES"; });
+  cambia(2, [](RFliaTipo& f) {
+    f.Correspondencia = 'M';
+    f.Madre.CPostal = 1426;
+    f.Madre.Localidad = "CIUDAD AUTONOMA";
+    f.Madre.Pcia = "CAPITAL FEDERAL";
+  });
+  cambia(3, [](RFliaTipo& f) {
+    f.Padre.CPostal = 0;
+    f.Padre.Localidad = "LAS FLORES";
+  });
+  Imprime(3, 'F');
+  const std::vector<std::string> lineas = puesto.LineasImpresas();
+  const auto sobre = [&](const std::string& nombre) {
+    const auto linea = std::ranges::find(lineas, "\v" + kDc2 + Blancos(20) + nombre);
+    return linea == lineas.end() || lineas.end() - linea < 4 ? std::vector<std::string>{}
+                                                             : std::vector(linea + 1, linea + 4);
+  };
+  const std::string margen = Blancos(20);
+  EXPECT_THAT(sobre("ALVAREZ JUAN"),
+              ElementsAreArray({margen + "MITRE 1", margen + "(9517) PUERTO ALMENA", margen + "BUENOS AIRES"}));
+  EXPECT_THAT(sobre("CASTRO MARIA"),
+              ElementsAreArray({margen + "MITRE 2", margen + "(1426) CIUDAD AUTONOMA", margen + "CAPITAL FEDERAL"}));
+  EXPECT_THAT(sobre("DIAZ JUAN"), ElementsAreArray({margen + "MITRE 3", margen + "LAS FLORES", margen}));
+}
+
 // Both students left; the heading names the first, with whom to call, and marks him only once the date has come.
 TEST_F(AvisosImpresos, AStudentWhoLeftIsMarkedFromHisLeavingDate) {
   // The marks are counted in the centring, as the printer's codes always are.

@@ -2,6 +2,9 @@
 
 #include <gmock/gmock.h>
 
+#include <functional>
+#include <optional>
+
 #include "support/puesto.h"
 #include "tables/students/alumnos.h"
 #include "tables/students/familias.h"
@@ -109,6 +112,83 @@ TEST_F(Caja, AFeePricedAtNothingIsNotTakenAsPaid) {
   ASSERT_THAT(pagos, SizeIs(2));
   const RCCTipo& pago = pagos[0].Codigo == ccPago ? pagos[0] : pagos[1];
   EXPECT_EQ(std::tie(pago.Codigo, pago.Cuota, pago.Importe), std::tuple(ccPago, mayo, 10000.0));
+}
+
+// May has no amounts in the fee tables. Whatever key or screen would take a payment of it, nothing is taken: no
+// receipt is printed or numbered, no charge numbered, and the account is as it was.
+struct CobroDeNada {
+  const char* nombre;
+  std::optional<double> debito;  // of May, when it was charged
+  std::function<void(Puesto&)> cobra;
+};
+
+class CobrosDeNada : public Caja, public testing::WithParamInterface<CobroDeNada> {};
+
+TEST_P(CobrosDeNada, AreRefused) {
+  const CobroDeNada& caso = GetParam();
+  if (caso.debito) escuela.Debita(kAna, Cuota(5, 2026), *caso.debito);
+  const std::vector<RCCTipo> antes = escuela.Movimientos(kAna);
+  Puesto puesto(escuela);
+  caso.cobra(puesto);
+  puesto.Tecla(CSave);  // as if to confirm the payment
+  EXPECT_THAT(puesto.Pantalla(), HasSubstr("El Importe a cobrar es cero, revise el Valor de la Cuota."));
+  puesto.Tecla(CEsc);
+  EXPECT_THAT(puesto.Pantalla(), Not(HasSubstr("Importe a cobrar")));
+  EXPECT_EQ(escuela.Movimientos(kAna), antes);
+  EXPECT_THAT(puesto.Trabajos(), IsEmpty());
+  EXPECT_EQ(kContadorDeRecibos.Ultimo(), 0);
+  EXPECT_EQ(kContadorDeDebitos.Ultimo(), 0);
+}
+
+// The cashier's May of Ana, charged at 0,00, paid with `tecla`.
+std::function<void(Puesto&)> EnCaja(char tecla) {
+  return [tecla](Puesto& puesto) { puesto.Menu(152).Escribe("2-15\r5/26\r\r\r").Tecla(tecla); };
+}
+
+// Place, fee and its value, then the percentage and the date of payment; Ana; then the receipt number in 161.
+std::function<void(Puesto&)> Registrado(int comando) {
+  return [comando](Puesto& puesto) {
+    puesto.Menu(comando).Escribe(comando == 161 ? "\r5/26\r\r" : "\r5/26\r5/26\r150326\r").Tecla(CClear);
+    puesto.Escribe(comando == 161 ? "100\r150326\r2-15\r56\r" : "100\r1-77\r2-15\r");
+  };
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Caja, CobrosDeNada,
+    testing::Values(CobroDeNada{"PrintOnly", 0, EnCaja(CSave)}, CobroDeNada{"Documents", 0, EnCaja(CF7)},
+                    CobroDeNada{"CashOrCheque", 0, EnCaja(CF8)}, CobroDeNada{"AutomaticDebit", 0, EnCaja(CF9)},
+                    // Only the box of a late payment has room for it; its adjustments are left empty.
+                    CobroDeNada{"PaymentEntry", 10000,
+                                [](Puesto& puesto) {
+                                  Registrado(161)(puesto);
+                                  puesto.Tecla(CEnter).Tecla(CSave);
+                                }},
+                    CobroDeNada{"AdvancePayment", std::nullopt, Registrado(162)},
+                    CobroDeNada{"SARAdvancePayment", std::nullopt, Registrado(163)}),
+    [](const testing::TestParamInfo<CobroDeNada>& caso) { return caso.param.nombre; });
+
+// A cancellation takes the whole fee: what is left to pay is nothing, and that is recorded and printed.
+TEST_F(Caja, ACancellationLeavesNothingToPayAndIsRecorded) {
+  Puesto puesto(escuela);
+  AMarzo(puesto).Escribe(std::string(7, '\r')).Teclas({CNext, CNext}).Escribe(" ").Tecla(CF8).Tecla(CSave);
+  const std::vector<RCCTipo> pagos = Pagos();
+  ASSERT_THAT(pagos, SizeIs(2));
+  EXPECT_EQ(std::tie(pagos[0].Codigo, pagos[0].Importe, pagos[0].RecNro), std::tuple(ccPago, 0.0, 1));
+  EXPECT_EQ(std::tie(pagos[1].Codigo, pagos[1].Importe, pagos[1].RecNro), std::tuple(ccDtoxAnulacion, 10000.0, 1));
+  EXPECT_THAT(puesto.Impreso(), HasSubstr("[X]"));
+}
+
+// A discount typed in the box of a late payment may leave nothing to pay.
+TEST_F(Caja, ADiscountOfTheWholeFeeAtPaymentEntryIsRecorded) {
+  Puesto puesto(escuela);
+  puesto.Menu(161).Escribe("\r3/26\r\r").Tecla(CClear).Escribe("100\r150326\r2-15\r56\r");
+  puesto.Tecla(CLeft).Tecla(CEnter).Escribe("\r\r\r10000").Tecla(CSave);
+  EXPECT_THAT(puesto.Pantalla(), HasSubstr("CANCELADO"));
+  puesto.Tecla(CSave);
+  const std::vector<RCCTipo> pagos = Pagos();
+  ASSERT_THAT(pagos, SizeIs(2));
+  EXPECT_EQ(std::tie(pagos[0].Codigo, pagos[0].Importe), std::tuple(ccPago, 0.0));
+  EXPECT_EQ(std::tie(pagos[1].Codigo, pagos[1].Importe), std::tuple(ccDescto, 10000.0));
 }
 
 TEST_F(Caja, AFeeNeverChargedIsRefusedInItsField) {

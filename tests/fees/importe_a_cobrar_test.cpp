@@ -165,6 +165,53 @@ TEST(ImporteACobrar, APercentageOverTheBalanceChargesNothing) {
   EXPECT_TRUE(CalculaCuota(param, datos).excedeSaldo);
 }
 
+// What is charged before any discount decides whether there is anything to collect: a fee priced at nothing is
+// refused, even with arrears on it, while a discount that leaves nothing to pay is not.
+TEST(ImporteACobrar, NothingIsChargedOnlyBeforeTheDiscounts) {
+  const auto aNada = [](DatosDeCobro& d) {
+    d.original.Arancel = {};
+    d.actual = d.original;
+    d.saldo = 0;
+  };
+  const struct {
+    const char* nombre;
+    std::function<void(RParamTipo&, DatosDeCobro&)> prepara;
+    double bruto;
+  } casos[] = {
+      {"PricedAtNothing", [&](RParamTipo&, DatosDeCobro& d) { aNada(d); }, 0},
+      {"NothingWithArrears",
+       [&](RParamTipo& p, DatosDeCobro& d) {
+         aNada(d);
+         p.DMora = 15;
+         p.Interes = 0.1;
+       },
+       0},
+      {"NothingUpdatedToALaterValue",
+       [&](RParamTipo& p, DatosDeCobro& d) {
+         aNada(d);
+         d.actual.Arancel[1] = 11000;
+         p.ValorCuota = kAbril;
+       },
+       11000},
+      {"Cancellation", [](RParamTipo& p, DatosDeCobro&) { p.TipoDto = dtAnulacion; }, 10000},
+      {"DiscountOfTheWholeFee", [](RParamTipo& p, DatosDeCobro&) { p.ImDto = 10000; }, 10000},
+      {"OnTimeDiscountOfTheWholeFee",
+       [](RParamTipo&, DatosDeCobro& d) {
+         d.codigo = "PD";
+         d.original.Arancel[2] = 10000;
+       },
+       10000},
+  };
+  for (const auto& caso : casos) {
+    RParamTipo param = Param();
+    DatosDeCobro datos = Datos();
+    caso.prepara(param, datos);
+    const Cobro cobro = CalculaCuota(param, datos);
+    EXPECT_DOUBLE_EQ(cobro.bruto, caso.bruto) << caso.nombre;
+    EXPECT_EQ(cobro.SinImporte(), caso.bruto == 0) << caso.nombre;
+  }
+}
+
 TEST(ImporteACobrar, TheOnTimeDiscountLowersTheBalance) {
   DatosDeCobro datos = Datos();
   datos.codigo = "PD";

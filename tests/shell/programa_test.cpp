@@ -2,6 +2,7 @@
 
 #include <cstdlib>
 
+#include "school/users/claves.h"
 #include "shell/engpar.h"
 #include "support/puesto.h"
 #include "util/config.h"
@@ -12,6 +13,7 @@ namespace tizaro {
 namespace {
 
 using testing::HasSubstr;
+using testing::Not;
 
 class Programa : public testing::Test {
  protected:
@@ -37,6 +39,40 @@ TEST_F(Programa, ANewSchoolConfirmsTheDateAndMustGiveItsName) {
   EXPECT_EQ(puesto.Linea(1), "  Escuela del Sol                │  Ciclo Lectivo : 2027            │ 01/09/27");
   EXPECT_EQ(puesto.Linea(25), "  Administración de Tizaros V 2.00  │  Usuario: SUPER USUARIO");
   EXPECT_EQ(puesto.Sale().CodigoDeSalida(), 0);
+}
+
+// A school without a name, its file gone or emptied: only a user whose profile leaves the school's data open to him is
+// asked for it. Anyone else is told why and goes on to the menu, with nothing written.
+TEST_F(Programa, OnlyAUserWhoMayEditTheSchoolsDataIsAskedForItsName) {
+  const std::string kAviso = "Los datos del colegio debe cargarlos";
+  ASSERT_TRUE(GrabaUsuario({.Codigo = "caja", .Nombre = "Cajera", .Clave = "uno", .CmdStr = {"0011100161"}}, true));
+  ASSERT_TRUE(GrabaUsuario({.Codigo = "secre", .Nombre = "Secretaria", .Clave = "dos", .CmdStr = {"00113"}}, true));
+  for (const bool borrado : {true, false}) {
+    if (borrado) {
+      remove(escuela / "Master.dat");
+    } else {
+      escuela.Escribe("Master.dat", "");
+    }
+    Puesto caja(escuela, {.entra = false});
+    caja.PasaPortada().Entra("caja", "uno");
+    EXPECT_THAT(caja.Pantalla(), HasSubstr(kAviso));
+    caja.Tecla(CEsc);
+    EXPECT_TRUE(caja.EnElMenu()) << caja.Pantalla();
+    EXPECT_THAT(caja.Linea(1), testing::StartsWith("  " + std::string(30, ' ') + " │"));
+    caja.Menu(111);
+    EXPECT_TRUE(caja.EnElMenu());
+    EXPECT_EQ(caja.Sale().CodigoDeSalida(), 0);
+    EXPECT_EQ(escuela.Lee("Master.dat"), "");
+
+    Puesto secretaria(escuela, {.entra = false});
+    secretaria.PasaPortada().Entra("secre", "dos");
+    EXPECT_THAT(secretaria.Pantalla(), Not(HasSubstr(kAviso)));
+    EXPECT_THAT(secretaria.Pantalla(), HasSubstr("Archivo Maestro"));
+    secretaria.Escribe("Escuela del Sol").Tecla(CSave);
+    EXPECT_THAT(secretaria.Linea(1), HasSubstr("Escuela del Sol"));
+    EXPECT_EQ(secretaria.Sale().CodigoDeSalida(), 0);
+    EXPECT_EQ(LeeMaster().Nombre, "Escuela del Sol");
+  }
 }
 
 TEST_F(Programa, EachWorkstationKeepsItsOwnSchoolYear) {

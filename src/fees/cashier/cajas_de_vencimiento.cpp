@@ -4,6 +4,7 @@
 
 #include "platform/cp437.h"
 #include "platform/pantalla.h"
+#include "tables/avisos.h"
 #include "ui/teclas.h"
 #include "ui/ventanas.h"
 #include "util/parametros.h"
@@ -40,7 +41,7 @@ std::optional<int> EligeVencimiento(const CuotaLiquidada& liquidada, bool conCaj
     WriteTotal(liquidada, caja, kBrillante);
   }
   if (cajas.empty()) {
-    Beep();
+    AvisaImporteCero();
     return std::nullopt;
   }
   size_t elegida = 0;
@@ -52,6 +53,11 @@ std::optional<int> EligeVencimiento(const CuotaLiquidada& liquidada, bool conCaj
     WriteTotal(liquidada, cajas[elegida], kBrillante);
     elegida = (elegida + (tecla == CRight ? 1 : cajas.size() - 1)) % cajas.size();
   }
+}
+
+void AvisaImporteCero() {
+  AvisaEnVentana({9, 12, 71, 18}, "   El Importe a cobrar es ~cero~, revise el ~Valor~ de la Cuota.",
+                 "                       ~ESC~: Sale");
 }
 
 int MuestraLineas(const LiqVecTipo& lineas) {

@@ -16,8 +16,12 @@ inline constexpr int kCajaDeAtraso = 4;  // the box after the three due dates: a
 void Cajitas();
 
 // Shows each due date's total in its box and lets the user move among those that have one with Right and Left (and to
-// the fourth box, when it is offered). The box chosen with Enter; nothing after ESC, or when no box has a total.
+// the fourth box, when it is offered). The box chosen with Enter; nothing after ESC, or when no box has a total, which
+// is refused as a payment of nothing.
 std::optional<int> EligeVencimiento(const CuotaLiquidada& liquidada, bool conCajaDeAtraso);
+
+// Why a payment of nothing is refused: a fee priced at nothing, whose value should be looked at.
+void AvisaImporteCero();
 
 // Writes at most ten charge lines of a breakdown window from its third row, and answers the row after the last one.
 int MuestraLineas(const LiqVecTipo& lineas);

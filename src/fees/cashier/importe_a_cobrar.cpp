@@ -26,6 +26,7 @@ class Armado {
     if (!AjustaAlSaldo()) return std::move(cobro_);
     Actualizacion();
     Mora();
+    cobro_.bruto = FRd(Total() + descuentoEnTermino_, datos_.decimales);
     DescuentoElegido();
     return std::move(cobro_);
   }
@@ -54,6 +55,7 @@ class Armado {
     const double descuento = FRd(sinDescuento - Total(), kDecimalesDeSaldo);
     Agrega(ccDtoxTerm, descuento);
     cobro_.saldo -= descuento;
+    descuentoEnTermino_ = descuento;
   }
 
   // False when the percentage charges more than the balance.
@@ -104,6 +106,7 @@ class Armado {
   const RParamTipo& param_;
   const DatosDeCobro& datos_;
   Cobro cobro_;
+  double descuentoEnTermino_ = 0;
 };
 
 }  // namespace

@@ -7,6 +7,7 @@
 
 #include "fees/calc/calculo.h"
 #include "tables/fees/cuenta_corriente.h"
+#include "util/numeros.h"
 #include "util/parametros.h"
 
 namespace tizaro {
@@ -53,8 +54,12 @@ struct Cobro {
   double saldo = 0;  // the balance, less the discount for paying on time
   // The percentage asked for charges more than the balance; nothing may be charged.
   bool excedeSaldo = false;
+  // What is charged before any discount, the one for paying on time or one typed on the form. A receipt for nothing
+  // would stand as paid; a discount that leaves nothing to pay is another matter.
+  double bruto = 0;
 
   double Total() const { return liquidada.Total(); }
+  bool SinImporte() const { return isCero(bruto); }
 };
 
 // Whether the screen must ask before granting a discount for paying on time.

@@ -32,10 +32,11 @@ PagoAlVencimiento CalculaRecargo(const CuotaLiquidada& liquidada, int caja, cons
       agrega(ccRecxMora, ajustes.interes);
       pago.pago += ajustes.interes;
     }
-    if (ajustes.descuento != 0) {
-      agrega(ccDescto, ajustes.descuento);
-      pago.pago = FRd(pago.pago - ajustes.descuento, decimales);
-    }
+  }
+  pago.bruto = FRd(pago.pago, decimales);
+  if (caja == kCajaDeAtraso && ajustes.descuento != 0) {
+    agrega(ccDescto, ajustes.descuento);
+    pago.pago = FRd(pago.pago - ajustes.descuento, decimales);
   }
   for (const RCCTipo& movimiento : pago.movimientos) saldo = FRd(saldo + movimiento.ImporteConSigno(), decimales);
   pago.saldo = FRd(saldo - pago.pago, decimales);
@@ -180,6 +181,10 @@ bool PagoDeCuotas::ImPantalla(const TAlumno& alumno, const SaldoDeCuota& saldo, 
     WriteStr({1, filaExtra}, "   " + ConCuota(caja - 1, param_.Cuota) + importe + Spc(17) + importe);
   }
   MuestraTotales(pago);
+  if (pago.SinImporte()) {
+    AvisaImporteCero();
+    return false;
+  }
   if (pago.saldo < 0 && !isCero(pago.saldo)) {
     AvisaEnVentana({9, 12, 71, 18}, "  El monto de ~Pago Exede la Deuda~, revise la Cta. Cte.");
     return false;

@@ -7,6 +7,7 @@
 #include "fees/calc/calculo.h"
 #include "fees/cashier/cajas_de_vencimiento.h"
 #include "tables/fees/cuenta_corriente.h"
+#include "util/numeros.h"
 
 namespace tizaro {
 
@@ -22,6 +23,10 @@ struct PagoAlVencimiento {
   std::vector<RCCTipo> movimientos;  // the surcharge or the adjustments, without the payment
   double pago = 0;
   double saldo = 0;  // what the fee owes once this is paid
+  double bruto = 0;  // what is paid before the discount typed with it
+
+  // Nothing is paid: no payment of nothing is recorded, though a discount may leave nothing to pay.
+  bool SinImporte() const { return isCero(bruto); }
 };
 
 // The payment at due date `caja` (1 to 3) or, in the fourth box, at the first one with the adjustments. Movements are

@@ -155,10 +155,9 @@ std::optional<Cobro> CalculaCobro(CuotaEnCaja& cuota) {
     param.Porc_Pago = 0;
     return std::nullopt;
   }
-  // A fee charged at another fee's value is priced at nothing on its own: a receipt for nothing would stand as paid.
-  if (isCero(cobro.Total()) && cobro.movimientos.empty() && !isCero(cuota.saldo.Saldo)) {
-    AvisaEnVentana({9, 12, 71, 18}, "   El Importe a cobrar es ~cero~, revise el ~Valor~ de la Cuota.",
-                   "                       ~ESC~: Sale");
+  // A fee charged at nothing, or at another fee's value and so priced at nothing on its own.
+  if (cobro.SinImporte()) {
+    AvisaImporteCero();
     return std::nullopt;
   }
   return cobro;

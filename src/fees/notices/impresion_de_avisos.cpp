@@ -136,8 +136,8 @@ void AvisoEnBlanco::Encab() {
     if (padre) {
       Println(CondOff + Spc(20) + padre->Nombre());
       Println(Spc(20) + padre->Direccion());
-      Println(Spc(20) + "(9517) Puerto Almena");
-      Println(Spc(20) + "Buenos Aires");
+      Println(Spc(20) + padre->LocalidadPostal());
+      Println(Spc(20) + padre->Pcia);
     } else {
       Println((aviso_.familia ? CondOff : "") + Spc(20) + sinDatos + LF + LF + LF);
       corrida_.errores.insert("FAMILIA NRO " + StrL(aviso_.numero) +

@@ -3,6 +3,7 @@
 #include <initializer_list>
 
 #include "tables/diseno.h"
+#include "util/texto.h"
 
 namespace tizaro {
 
@@ -99,6 +100,9 @@ Tabla<RFliaTipo> Flia("FAMILIAS", [](Diseno& t, RFliaTipo& r) {
 
 std::string MadrePadreInfoTipo::Nombre() const { return Une(Apellido, {Nombres}); }
 std::string MadrePadreInfoTipo::Direccion() const { return Une(Dir_Calle, {Dir_Nro, Dir_Piso, Dir_Depto}); }
+std::string MadrePadreInfoTipo::LocalidadPostal() const {
+  return CPostal == 0 ? Localidad : "(" + StrL(CPostal) + ") " + Localidad;
+}
 
 std::string RFliaTipo::ResponsableNombre() const { return QuienPaga(*this).Nombre; }
 std::string RFliaTipo::ResponsableDireccion() const { return QuienPaga(*this).Direccion; }

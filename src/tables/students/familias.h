@@ -36,6 +36,9 @@ struct MadrePadreInfoTipo {
 
   std::string Nombre() const;     // surname and given names, at most 30 characters
   std::string Direccion() const;  // street, number, floor and flat, at most 30 characters
+  // The postal code in brackets and the locality, as an envelope carries them: "(9517) PUERTO ALMENA". Without a
+  // postal code, the locality alone.
+  std::string LocalidadPostal() const;
   bool operator==(const MadrePadreInfoTipo&) const = default;
 };
 
