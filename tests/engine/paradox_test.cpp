@@ -182,7 +182,7 @@ int FechaDeLaFila(int codigo) {
 
 // A memo short enough to live in its row: its text, then place 0, its length and a counter.
 std::string MemoEnLaFila(std::string_view texto) {
-  std::string memo = Texto(texto, 10) + std::string(10, '\0');
+  std::string memo = TablaAMano::Texto(texto, 10) + std::string(10, '\0');
   memo[14] = static_cast<char>(texto.size());
   return memo;
 }
@@ -199,9 +199,9 @@ TablaAMano AgendaAjena(const Forma& forma, int cantidad) {
                               {"IMPORTE", pxfCurrency, 8},
                               {"NOTAS", pxfMemoBLOb, 20}}};
   for (int codigo = 1; codigo <= cantidad; ++codigo)
-    tabla.filas.push_back(Corto(codigo) + Texto(forma.nombreEnSuPagina, 12) + Corto(codigo) +
-                          Fecha(kDiasHastaElPrimero + codigo - 1) + Doble(-codigo / 4.0) +
-                          MemoEnLaFila(forma.notasEnSuPagina));
+    tabla.filas.push_back(TablaAMano::Corto(codigo) + TablaAMano::Texto(forma.nombreEnSuPagina, 12) +
+                          TablaAMano::Corto(codigo) + TablaAMano::Fecha(kDiasHastaElPrimero + codigo - 1) +
+                          TablaAMano::Doble(-codigo / 4.0) + MemoEnLaFila(forma.notasEnSuPagina));
   return tabla;
 }
 

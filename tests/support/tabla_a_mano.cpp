@@ -113,16 +113,18 @@ std::string TablaAMano::Bytes() const {
   return bytes;
 }
 
-std::string Corto(int valor) { return EnOrden(static_cast<uint16_t>(valor) ^ 0x8000, 2); }
-std::string Fecha(int diaDesdeElAnio1) { return EnOrden(static_cast<uint32_t>(diaDesdeElAnio1) ^ 0x80000000, 4); }
+std::string TablaAMano::Corto(int valor) { return EnOrden(static_cast<uint16_t>(valor) ^ 0x8000, 2); }
+std::string TablaAMano::Fecha(int diaDesdeElAnio1) {
+  return EnOrden(static_cast<uint32_t>(diaDesdeElAnio1) ^ 0x80000000, 4);
+}
 
-std::string Doble(double valor) {
+std::string TablaAMano::Doble(double valor) {
   const auto bits = std::bit_cast<uint64_t>(valor);
   const uint64_t guardado = valor < 0 ? ~bits : bits | uint64_t{1} << 63;
   return EnOrden(guardado >> 32, 4) + EnOrden(static_cast<uint32_t>(guardado), 4);
 }
 
-std::string Texto(std::string_view texto, int ancho) {
+std::string TablaAMano::Texto(std::string_view texto, int ancho) {
   std::string bytes(texto.substr(0, ancho));
   bytes.resize(ancho, '\0');
   return bytes;

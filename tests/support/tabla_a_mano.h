@@ -32,12 +32,12 @@ struct TablaAMano {
 
   // Where a field begins in a row.
   size_t Inicio(int campo) const;
-};
 
-// Values as a row stores them.
-std::string Corto(int valor);
-std::string Fecha(int diaDesdeElAnio1);
-std::string Doble(double valor);
-std::string Texto(std::string_view texto, int ancho);
+  // Values as a row stores them.
+  static std::string Corto(int valor);
+  static std::string Fecha(int diaDesdeElAnio1);
+  static std::string Doble(double valor);
+  static std::string Texto(std::string_view texto, int ancho);
+};
 
 }  // namespace tizaro
