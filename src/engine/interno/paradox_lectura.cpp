@@ -134,9 +134,9 @@ class Lector {
     documento_.HuboError();
   }
 
-  // Answers the number of the next block.
   size_t InicioDeBloque(size_t numero) const { return Valor(datos_, kLargoDeCabecera) + (numero - 1) * bloque_.size(); }
 
+  // Answers the number of the next block.
   size_t LeeBloque(size_t numero, size_t anterior) {
     std::string& bloque = bloque_;
     const size_t inicio = InicioDeBloque(numero);
