@@ -240,6 +240,10 @@ class Cocientes : public benchmark::ConsoleReporter {
                tiempos_[otro] / tiempos_[nuestro], meta);
   }
 
+  void Muestra(const char* titulo, const std::string& nuestro) {
+    fmt::print("{:<44}{:>12.2f}\n", titulo, tiempos_[nuestro]);
+  }
+
  private:
   std::map<std::string, double> tiempos_;
 };
@@ -278,6 +282,11 @@ void Corre() {
       Exige(PxCursor().Abre(base, *tabla, kPorFamilia) == kPxOk);
     });
   }
+  Mide("load/CTACTE", 10, [] {
+    BaseDeDatos base(CarpetaInicial(), {.enRed = true});
+    PxCursor cursor;
+    Exige(cursor.Abre(base, kGrande, 0) == kPxOk && cursor.Primero() == kPxOk);
+  });
   Archivo suelto(carpeta / "append", Archivo::Modo::Nuevo);
   Mide("append", 400, [&suelto, largo = 0, bytes = std::string(180, 'x')]() mutable {
     suelto.Escribe(std::exchange(largo, largo + bytes.size()), bytes);
@@ -298,6 +307,7 @@ void Corre() {
   cocientes.Compara("commit of 3 rows / append and fdatasync", "commit3/engine", "append", ">= 0.5");
   cocientes.Compara("commit of 2,000 rows / SQLite", "commit2000/engine", "commit2000/sqlite", ">= 3");
   cocientes.Compara("opening the table / opening an empty one", "open/CTACTE", "open/VACIA", "about 1");
+  cocientes.Muestra("first read, which loads the table", "load/CTACTE");
   fmt::print("peak memory with its five indexes: {:.0f} MB (goal: at most 100)\n", megabytes);
 }
 

@@ -1,4 +1,5 @@
 // The table files, as other software reads and writes them.
+#include <chrono>
 #include <cstring>
 #include <random>
 #include <ranges>
@@ -6,6 +7,7 @@
 #include "agenda.h"
 #include "engine/interno/pxlib.h"
 #include "platform/cp437.h"
+#include "support/tabla_a_mano.h"
 
 namespace tizaro::agenda {
 namespace {
@@ -159,6 +161,107 @@ TEST(Paradox, ATableOfOtherSoftwareOpensWhateverItsBlocksAndOrder) {
   }
 }
 
+// The agenda as another program may have written it, in a release, block size and code page of its choosing.
+struct Forma {
+  const char* nombre;
+  int version, kilobytes, cabecera, pagina;
+  std::string nombreEnSuPagina, notasEnSuPagina;  // what is stored
+  std::string nombreLeido, notasLeidas;           // and what it reads as
+};
+
+namespace chrono = std::chrono;
+
+// The rows are dated from 2 February 2024 on, one a day; day 1 is 1 January of year 1.
+constexpr chrono::sys_days kPrimerDia = chrono::year(2024) / chrono::February / 2;
+constexpr int kDiasHastaElPrimero = (kPrimerDia - chrono::sys_days(chrono::year(0) / chrono::December / 31)).count();
+
+int FechaDeLaFila(int codigo) {
+  const chrono::year_month_day dia = kPrimerDia + chrono::days(codigo - 1);
+  return int{dia.year()} * 10000 + unsigned{dia.month()} * 100 + unsigned{dia.day()};
+}
+
+// A memo short enough to live in its row: its text, then place 0, its length and a counter.
+std::string MemoEnLaFila(std::string_view texto) {
+  std::string memo = TablaAMano::Texto(texto, 10) + std::string(10, '\0');
+  memo[14] = static_cast<char>(texto.size());
+  return memo;
+}
+
+TablaAMano AgendaAjena(const Forma& forma, int cantidad) {
+  TablaAMano tabla{.version = forma.version,
+                   .kilobytesPorBloque = forma.kilobytes,
+                   .cabecera = forma.cabecera,
+                   .paginaDeCodigos = forma.pagina,
+                   .campos = {{"CODIGO", pxfShort, 2},
+                              {"NOMBRE", pxfAlpha, 12},
+                              {"CUOTA", pxfShort, 2},
+                              {"FECHA", pxfDate, 4},
+                              {"IMPORTE", pxfCurrency, 8},
+                              {"NOTAS", pxfMemoBLOb, 20}}};
+  for (int codigo = 1; codigo <= cantidad; ++codigo)
+    tabla.filas.push_back(TablaAMano::Corto(codigo) + TablaAMano::Texto(forma.nombreEnSuPagina, 12) +
+                          TablaAMano::Corto(codigo) + TablaAMano::Fecha(kDiasHastaElPrimero + codigo - 1) +
+                          TablaAMano::Doble(-codigo / 4.0) + MemoEnLaFila(forma.notasEnSuPagina));
+  return tabla;
+}
+
+std::vector<Ficha> FichasDe(const Forma& forma, int cantidad) {
+  std::vector<Ficha> fichas;
+  for (int codigo = 1; codigo <= cantidad; ++codigo)
+    fichas.push_back({codigo, forma.nombreLeido, codigo, FechaDeLaFila(codigo), -codigo / 4.0, forma.notasLeidas});
+  return fichas;
+}
+
+// Letters that code page 437 lacks are folded ("Ã" is "A"), and what it cannot show at all becomes "?".
+const Forma kFormas[] = {
+    {"release 3.0, small header, 1 KB blocks", 3, 1, 0, 437, "Mu\xA4oz",
+     "Pe\xA4"
+     "a",
+     "Muñoz"_cp, "Peña"_cp},
+    {"release 4.0, 2 KB blocks, code page 850", 5, 2, 2048, 850,
+     "Jo\xC7o Pe\xA4"
+     "a",
+     "\x82t\xA0", "JoAo Peña"_cp, "étá"_cp},
+    {"release 7.0, code page 1252", 12, 4, 2048, 1252, "San Jos\xE9", "Ni\xF1o \x80\x81", "San José"_cp, "Niño ??"_cp},
+};
+
+TEST(Paradox, ATableOfAnyReleaseBlockSizeAndCodePageOpensAndIsWrittenBackInOurForm) {
+  for (const Forma& forma : kFormas) {
+    SCOPED_TRACE(forma.nombre);
+    const CarpetaTemporal carpeta;
+    BaseDeDatos().CreaTabla(kAgenda);  // for its empty memo file
+    carpeta.Escribe("Agenda.DB", AgendaAjena(forma, 60).Bytes());
+    std::vector<Ficha> fichas = FichasDe(forma, 60);
+    EXPECT_EQ(LeeTodas(), fichas);
+
+    fichas[7].nombre = "Ñandú"_cp;
+    {
+      Estacion estacion;
+      ASSERT_EQ(estacion.agenda.Ubica(fichas[7]), kPxOk);
+      ASSERT_EQ(estacion.agenda.Cambia(fichas[7]), kPxOk);
+    }
+    EXPECT_EQ(LeeTodas(), fichas);
+    const TablaAMano escrita = TablaAMano::De(carpeta.Lee("Agenda.DB"));
+    EXPECT_EQ(escrita.version, 12);
+    EXPECT_EQ(escrita.paginaDeCodigos, 437);
+    EXPECT_EQ(escrita.kilobytesPorBloque, 16);
+    EXPECT_TRUE(escrita.ascii);
+  }
+}
+
+TEST(Paradox, ATableInACodePageThatCannotBeConvertedIsRefusedNamingIt) {
+  const CarpetaTemporal carpeta;
+  BaseDeDatos().CreaTabla(kAgenda);
+  Forma forma = kFormas[2];
+  forma.pagina = 4711;
+  const std::string bytes = AgendaAjena(forma, 3).Bytes();
+  carpeta.Escribe("Agenda.DB", bytes);
+  Estacion estacion;
+  EXPECT_THAT([&] { estacion.agenda.Primero(); }, testing::ThrowsMessage<ErrorFatal>(testing::AllOf(
+                                                      testing::HasSubstr("Agenda.DB"), testing::HasSubstr("4711"))));
+  EXPECT_TRUE(carpeta.Lee("Agenda.DB") == bytes);
+}
+
 class TablaDanada : public testing::Test {
  protected:
   TablaDanada() {
@@ -177,7 +280,16 @@ class TablaDanada : public testing::Test {
 };
 
 TEST_F(TablaDanada, IsReportedOnFirstUseAndNeverOverwritten) {
-  constexpr size_t kBloque1 = 2048, kBloque2 = 3072;
+  constexpr size_t kBloque1 = 2048, kBloque2 = 3072, kFecha1 = kBloque1 + 6 + kEnFecha;
+  // The first two rows, codes 1 and 2, swapped if asked, in a table that declares the byte order of its keys.
+  const auto EnOrdenAscii = [](std::string bytes, bool cambiadas) {
+    bytes[0x29] = 0;
+    if (cambiadas) bytes = Con(Con(bytes, kBloque1 + 7, 2), kBloque1 + 7 + kLargo, 1);
+    return bytes;
+  };
+  ASSERT_TRUE(datos[0x29] != 0);  // pxlib's own order, which is not that
+  carpeta.Escribe("agenda.db", EnOrdenAscii(datos, false));
+  EXPECT_EQ(Estacion().agenda.Cantidad(), 60);
   struct Caso {
     const char* dano;
     const char* archivo;
@@ -193,6 +305,11 @@ TEST_F(TablaDanada, IsReportedOnFirstUseAndNeverOverwritten) {
                                              {"a loop", "agenda.db", Con(datos, kBloque2, 1)},
                                              {"block length", "agenda.db", Con(datos, kBloque1 + 5, 0x70)},
                                              {"repeated key", "agenda.db", Con(datos, kBloque1 + 7, 2)},
+                                             {"keys out of byte order", "agenda.db", EnOrdenAscii(datos, true)},
+                                             {"a date before year 1", "agenda.db", Con(datos, kFecha1, 0x7F)},
+                                             {"a date after year 9999", "agenda.db", Con(datos, kFecha1, '\x81')},
+                                             {"last block", "agenda.db", Con(datos, 0x10, 2)},
+                                             {"more blocks than it has", "agenda.db", Con(datos, 0x0C, 4)},
                                              {"no memos", "agenda.mb", ""},
                                              {"cut memo", "agenda.mb", memos.substr(0, memos.find_last_not_of('\0'))},
                                              {"memo block", "agenda.mb", Con(memos, 4096, 9)}}) {

@@ -2,6 +2,7 @@
 
 #include "school/students/mudanza.h"
 #include "support/puesto.h"
+#include "support/tabla_a_mano.h"
 #include "tables/academic/asignaturas.h"
 #include "tables/students/citas.h"
 #include "tables/students/filas_de_alumno.h"
@@ -80,6 +81,32 @@ TEST_F(Alumnos, ANameTypedWithLettersTheCodePageLacksKeepsThemFolded) {
   EXPECT_EQ(maria->Nombre,
             "MARIA AVILA PE\xA5"
             "A JOS\x90");
+}
+
+// The students as another program wrote them, in code page 1252: "Ñ" and "É" are its 0xD1 and 0xC9, and "Ã", which
+// code page 437 lacks, is its 0xC3.
+TEST_F(Alumnos, AStudentsTableInAnotherCodePageShowsItsLettersInOurs) {
+  escuela.Inscribe(kNuevo, "PEÑA JOAO JOSÉ", 1, 101, 30);
+  escuela.Cierra();
+  TablaAMano alumnos = TablaAMano::De(escuela.Lee("ALUMNO.DB"));
+  alumnos.paginaDeCodigos = 1252;
+  const std::string en437 = "PEÑA JOAO JOSÉ"_cp, en1252 =
+                                                     "PE\xD1"
+                                                     "A JO\xC3O JOS\xC9";
+  for (std::string& fila : alumnos.filas)
+    if (const size_t lugar = fila.find(en437); lugar != std::string::npos) fila.replace(lugar, en437.size(), en1252);
+  escuela.Escribe("ALUMNO.DB", alumnos.Bytes());
+  {
+    Puesto puesto(escuela);
+    EXPECT_THAT(puesto.Menu(121).Escribe("\r45000016\r").Pantalla(), HasSubstr("PEÑA JOAO JOSÉ"));
+    puesto.Escribe("PEÑA JOÃO").Tecla(CSave).Tecla(CEsc);
+    puesto.Sale();
+  }
+  const std::string escrita = escuela.Lee("ALUMNO.DB");
+  EXPECT_EQ(TablaAMano::De(escrita).paginaDeCodigos, 437);
+  EXPECT_THAT(escrita, HasSubstr("PEÑA JOAO"_cp));
+  Puesto puesto(escuela);
+  EXPECT_THAT(puesto.Menu(121).Escribe("\r45000015\r").Pantalla(), HasSubstr("ALVAREZ ANA"));
 }
 
 TEST_F(Alumnos, TheKeysFindByNameAndByLevelAndNumber) {

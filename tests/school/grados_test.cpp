@@ -3,6 +3,7 @@
 #include <gmock/gmock.h>
 
 #include "support/puesto.h"
+#include "support/tabla_a_mano.h"
 
 namespace tizaro {
 namespace {
@@ -35,6 +36,30 @@ TEST_F(Grados, AGradeIsAddedChangedAndDeleted) {
   EXPECT_FALSE(Grado.Busca(305));
   puesto.Tecla(CEsc);
   EXPECT_TRUE(puesto.EnElMenu());
+}
+
+// As the program that a school used before may have left it: an older release, a small header and 1 KB blocks.
+TEST_F(Grados, ATableOfAnOlderReleaseIsShownChangedAndWrittenBackInOurForm) {
+  escuela.Cierra();
+  TablaAMano grados = TablaAMano::De(escuela.Lee("GRADOS.DB"));
+  grados.version = 3;
+  grados.kilobytesPorBloque = 1;
+  grados.cabecera = 0;
+  escuela.Escribe("GRADOS.DB", grados.Bytes());
+  ASSERT_LT(TablaAMano::De(escuela.Lee("GRADOS.DB")).cabecera, 1024);
+  {
+    Puesto puesto(escuela);
+    EXPECT_THAT(puesto.Menu(1411).Escribe("102\r").Pantalla(), HasSubstr("GRADO 102"));
+    puesto.Escribe("\rSegundo").Tecla(CSave).Tecla(CEsc);
+    puesto.Sale();
+  }
+  const TablaAMano escrita = TablaAMano::De(escuela.Lee("GRADOS.DB"));
+  EXPECT_EQ(escrita.version, 12);
+  EXPECT_EQ(escrita.kilobytesPorBloque, 16);
+  EXPECT_EQ(escrita.filas.size(), 3);
+  Puesto puesto(escuela);
+  EXPECT_THAT(puesto.Menu(1411).Escribe("102\r").Pantalla(), HasSubstr("Segundo"));
+  EXPECT_THAT(puesto.Tecla(CEsc).Escribe("201\r").Pantalla(), HasSubstr("GRADO 201"));
 }
 
 TEST_F(Grados, AStepPastEitherEndLeavesTheRecordCurrent) {

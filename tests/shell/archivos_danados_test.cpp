@@ -83,6 +83,9 @@ const Caso kCasos[] = {
     {"TIZARO.LCK", 0, "", true},
 };
 
+void PrintTo(const Caso& caso, std::ostream* salida) { *salida << caso.archivo << ' ' << caso.comando; }
+void PrintTo(const Dano& dano, std::ostream* salida) { *salida << dano.nombre; }
+
 std::string EnMayusculas(std::string texto) {
   std::ranges::transform(texto, texto.begin(), [](unsigned char c) { return std::toupper(c); });
   return texto;
@@ -108,6 +111,8 @@ class ArchivosDanados : public testing::TestWithParam<std::tuple<Caso, Dano>> {
     escuela.FijaVencimientos(kMarzo, {{20260310, 0}, {20260320, 5}});
     for (const DocTipo alumno : {kAna, kBeto, kCarla, kDario}) escuela.Debita(alumno, kMarzo, 128500.5);
     escuela.AltaCuenta(1, 1, "CAJA");
+    escuela.AltaCuenta(2, 2, "BANCO");
+    escuela.AltaCuenta(3, 3, "VALORES");
     RConfigTipo configuracion{.Slp_Tiempo = 10, .Slp_Tipo = 2};
     GrabaConfig(configuracion);
     // What the office writes beside the tables.
@@ -148,12 +153,14 @@ class ArchivosDanados : public testing::TestWithParam<std::tuple<Caso, Dano>> {
   Escuela escuela;
 };
 
-TEST_P(ArchivosDanados, IsNamedOrReadSafelyAndLeftAsItIs) {
-  const auto& [caso, dano] = GetParam();
-  ASSERT_TRUE(std::filesystem::exists(escuela / caso.archivo)) << caso.archivo;
-  const std::string danado = dano.aplica(escuela.Lee(caso.archivo));
-  escuela.Escribe(caso.archivo, danado);
+// What a workstation showed while it used a damaged file, and how it ended.
+struct Uso {
+  std::vector<std::string> pantallas;
+  bool rechazado;  // the program stopped with an error
+  std::string error;
+};
 
+Uso UsaElArchivo(Escuela& escuela, const Caso& caso) {
   Puesto puesto(escuela, {.entra = false});
   std::vector<std::string> pantallas;
   const auto paso = [&](const std::function<void()>& teclas) {
@@ -183,16 +190,100 @@ TEST_P(ArchivosDanados, IsNamedOrReadSafelyAndLeftAsItIs) {
     puesto.Cuelga();
     colgado = true;
   }
-
-  for (const std::string& pantalla : pantallas)
-    EXPECT_TRUE(!EsUnError(pantalla) || NombraAlArchivo(pantalla, caso.archivo)) << pantalla;
   const bool rechazado = !colgado && puesto.CodigoDeSalida() != 0;
-  if (rechazado) {
-    EXPECT_TRUE(NombraAlArchivo(puesto.Error(), caso.archivo)) << puesto.Error();
+  return {std::move(pantallas), rechazado, rechazado ? puesto.Error() : ""};
+}
+
+TEST_P(ArchivosDanados, IsNamedOrReadSafelyAndLeftAsItIs) {
+  const auto& [caso, dano] = GetParam();
+  ASSERT_TRUE(std::filesystem::exists(escuela / caso.archivo)) << caso.archivo;
+  const std::string danado = dano.aplica(escuela.Lee(caso.archivo));
+  escuela.Escribe(caso.archivo, danado);
+
+  const Uso uso = UsaElArchivo(escuela, caso);
+  for (const std::string& pantalla : uso.pantallas)
+    EXPECT_TRUE(!EsUnError(pantalla) || NombraAlArchivo(pantalla, caso.archivo)) << pantalla;
+  if (uso.rechazado) {
+    EXPECT_TRUE(NombraAlArchivo(uso.error, caso.archivo)) << uso.error;
   }
-  if (!caso.loEscribe || rechazado) {
+  if (!caso.loEscribe || uso.rechazado) {
     EXPECT_TRUE(escuela.Lee(caso.archivo) == danado) << "the damaged file was changed";
   }
+}
+
+// Damage inside a table, where its rows are. Its header and blocks are laid out as the format has them.
+struct Bloques {
+  explicit Bloques(const std::string& bytes)
+      : largoDeFila(Numero(bytes, 0x00)),
+        primeraFila(Numero(bytes, 0x02) + (Numero(bytes, 0x0E) - 1) * Numero(bytes, 0x05, 1) * 1024 + 6),
+        tamano(Numero(bytes, 0x05, 1) * 1024) {
+    for (size_t campo = 0; campo < Numero(bytes, 0x23); ++campo) largoDeClave += Numero(bytes, 0x78 + 2 * campo + 1, 1);
+  }
+
+  static size_t Numero(const std::string& bytes, size_t posicion, size_t ancho = 2) {
+    size_t numero = 0;
+    while (ancho-- > 0) numero = numero << 8 | static_cast<unsigned char>(bytes.at(posicion + ancho));
+    return numero;
+  }
+
+  size_t Fila(size_t numero) const { return primeraFila + numero * largoDeFila; }
+
+  size_t largoDeFila, primeraFila, tamano, largoDeClave = 0;
+};
+
+std::string ConBasuraDesde(std::string bytes, size_t desde, size_t largo) {
+  for (size_t i = 0; i < largo; ++i) bytes.at(desde + i) = kBasura[i % kBasura.size()];
+  return bytes;
+}
+
+constexpr Dano kDanosDeTabla[] = {
+    {"rows swapped",
+     [](std::string bytes) {
+       const Bloques bloques(bytes);
+       std::swap_ranges(&bytes[bloques.Fila(0)], &bytes[bloques.Fila(1)], &bytes[bloques.Fila(1)]);
+       return bytes;
+     }},
+    {"a key overwritten",
+     [](std::string bytes) {
+       const Bloques bloques(bytes);
+       return ConBasuraDesde(bytes, bloques.Fila(1), bloques.largoDeClave);
+     }},
+    {"garbage over half a block",
+     [](std::string bytes) {
+       const Bloques bloques(bytes);
+       return ConBasuraDesde(bytes, bloques.Fila(0), bloques.tamano / 2);
+     }},
+    {"a block count too large",
+     [](std::string bytes) {
+       ++bytes[0x0C];
+       return bytes;
+     }},
+};
+
+// Each holds rows enough that its second is neither its first nor its last.
+const Caso kTablas[] = {
+    {"CTACTE.DB", 152, "2-15\r3/26\r\r\r"},
+    {"ARANCEL.DB", 1415},
+    {"ALUMNO.DB", 121, "2\r45000015\r"},
+    {"COMPRAS/CUENTAS.DB", 321, "1\r"},
+};
+
+using TablasDanadas = ArchivosDanados;
+
+TEST_P(TablasDanadas, AreRefusedNamingTheFileAndLeftAsTheyWere) {
+  const auto& [caso, dano] = GetParam();
+  const std::string sano = escuela.Lee(caso.archivo);
+  ASSERT_GE(Bloques::Numero(sano, 0x06, 4), 3) << "too few rows to damage";
+  const std::string danado = dano.aplica(sano);
+  escuela.Escribe(caso.archivo, danado);
+
+  const Uso uso = UsaElArchivo(escuela, caso);
+  for (const std::string& pantalla : uso.pantallas)
+    EXPECT_TRUE(!EsUnError(pantalla) || NombraAlArchivo(pantalla, caso.archivo)) << pantalla;
+  ASSERT_TRUE(uso.rechazado) << "the damage was taken for rows";
+  EXPECT_TRUE(NombraAlArchivo(uso.error, caso.archivo)) << uso.error;
+  EXPECT_THAT(uso.error, testing::HasSubstr("dañado"));
+  EXPECT_TRUE(escuela.Lee(caso.archivo) == danado) << "the damaged file was changed";
 }
 
 std::string NombreDelCaso(const testing::TestParamInfo<std::tuple<Caso, Dano>>& info) {
@@ -205,6 +296,8 @@ std::string NombreDelCaso(const testing::TestParamInfo<std::tuple<Caso, Dano>>& 
 
 INSTANTIATE_TEST_SUITE_P(, ArchivosDanados, testing::Combine(testing::ValuesIn(kCasos), testing::ValuesIn(kDanos)),
                          NombreDelCaso);
+INSTANTIATE_TEST_SUITE_P(, TablasDanadas,
+                         testing::Combine(testing::ValuesIn(kTablas), testing::ValuesIn(kDanosDeTabla)), NombreDelCaso);
 
 }  // namespace
 }  // namespace tizaro
