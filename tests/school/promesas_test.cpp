@@ -123,5 +123,23 @@ TEST_F(Promesas, TheFamilysObservationsAreSavedAndPrinted) {
   EXPECT_EQ(lineas[4], "Paga el 20");
 }
 
+// A sheet holds 65 lines of the observations; the 66th begins the next one, under its own heading.
+TEST_F(Promesas, LongObservationsGoOnOnANewSheet) {
+  std::vector<std::string> notas;
+  for (int i = 1; i <= 66; ++i) notas.push_back("Nota " + std::to_string(i));
+  ASSERT_TRUE(GrabaObsFlia(1, MemoDeLineas(notas)));
+  Puesto puesto(escuela);
+  puesto.Menu(135).Escribe("1\r").Teclas({CF8, CF8}).Escribe("1");
+
+  const std::vector<std::string> lineas = puesto.LineasImpresas();
+  const int cabecera = 4;
+  ASSERT_EQ(lineas.size(), cabecera + 65 + cabecera + 1 + 2);
+  EXPECT_EQ(lineas[cabecera + 64], "Nota 65");
+  EXPECT_EQ(lineas[cabecera + 65], "\f\x1BP\x12OBSERVACIONES DE FAMILIAS - COLEGIO DE PRUEBA" + std::string(13, ' ') +
+                                       " - 16/03/26 - Hoja: 2");
+  EXPECT_EQ(lineas[cabecera + 65 + 2], " Familia: [   1] ALVAREZ JUAN");
+  EXPECT_THAT(std::vector(lineas.end() - 3, lineas.end()), ElementsAre("Nota 66", std::string(80, '-'), "\f"));
+}
+
 }  // namespace
 }  // namespace tizaro

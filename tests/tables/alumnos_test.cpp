@@ -81,6 +81,8 @@ TEST_F(Alumnos, StepsByLevelStayInTheSchoolYear) {
   ASSERT_TRUE(Alumno.Lee(alumno, Last));
   EXPECT_FALSE(Alumno.Lee(alumno, Next));
   EXPECT_EQ(alumno.Doc, kCarla);
+  // Past the year's last student the walk stays on her, as at the table's end: the first step back reads her again.
+  EXPECT_TRUE(Alumno.Lee(alumno, Previous) && alumno.Doc == kCarla);
   EXPECT_TRUE(Alumno.Lee(alumno, Previous) && alumno.Doc == kAna);
 }
 

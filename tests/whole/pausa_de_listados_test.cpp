@@ -8,7 +8,9 @@
 
 #include "support/puesto.h"
 #include "tables/accounting/cuentas.h"
+#include "tables/students/familias.h"
 #include "tables/students/promesas.h"
+#include "util/memo.h"
 #include "util/parametros.h"
 
 namespace tizaro {
@@ -26,6 +28,7 @@ struct Caso {
   std::string alTerminar;  // what the screen shows once the report is over: its parameters again, or the menu
   std::string cierre;      // the start of a closing line, which an abandoned report does not print
   int miradas = 3;         // at the keyboard, in vain, before Alt-P comes: it comes after the heading and a few lines
+  std::string confirma = {CSave};  // the keys that end the parameters, when a port is chosen after them
 };
 
 void PrintTo(const Caso& caso, std::ostream* os) { *os << caso.nombre; }
@@ -40,6 +43,8 @@ const Caso kCasos[] = {
     {"AccountStatement", 1711, "2-15\r\r\r\rI", false, " Resumen de Cuenta Corriente ", kRayaDeAlumno + "\f"},
     // Two families have promises: it stops before the second.
     {"PromiseList", 136, "1\r3\r\r\rN", true, " Revisi", "\f", 1},
+    // F8 in the review opens the family's observations, F8 there saves and prints them.
+    {"FamilyObservations", 135, "1\r", true, " Revisi", "\f", 3, {CF8, CF8}},
 };
 
 // Enough of every report's matter for a few lines each.
@@ -68,13 +73,17 @@ class PausaDeListados : public testing::TestWithParam<Caso> {
     Prome.Graba({1, kAna, Cuota(3, 2026), 20260320});
     escuela.Debita(kCarla, Cuota(3, 2026), 1000);
     Prome.Graba({2, kCarla, Cuota(3, 2026), 20260415});
+    std::vector<std::string> observaciones;
+    for (int i = 1; i <= 70; ++i) observaciones.push_back("Nota " + std::to_string(i));
+    EXPECT_TRUE(GrabaObsFlia(1, MemoDeLineas(observaciones)));
   }
 
   // Runs the report; Alt-P comes after that many looks at the keyboard, if any.
   static void Imprime(Puesto& puesto, std::optional<int> miradas) {
     const Caso& caso = GetParam();
     puesto.Menu(caso.comando).Escribe(caso.parametros);
-    if (caso.eligeImpresora) puesto.Tecla(CSave);
+    if (caso.eligeImpresora)
+      for (const char tecla : caso.confirma) puesto.Tecla(tecla);
     if (miradas) puesto.Interrumpe(CParada, *miradas);
     if (caso.eligeImpresora)
       puesto.Escribe("1");

@@ -5,7 +5,7 @@
 #include "platform/codigos_de_tecla.h"
 #include "tables/avisos.h"
 #include "ui/editor.h"
-#include "ui/impresion/impresion.h"
+#include "ui/impresion/listado.h"
 #include "util/memo.h"
 #include "util/texto.h"
 
@@ -28,17 +28,12 @@ void EditaObservaciones(const Observaciones& observaciones) {
 void ImprimeObservaciones(const std::vector<std::string>& lineas, const std::function<void(int hoja)>& encabezado) {
   const Impresion impresion = ResetImpre();
   if (!impresion) return;
-  int hoja = 0;
-  for (size_t linea = 0; linea < lineas.size(); ++linea) {
-    if (linea % kLineasPorHoja == 0) {
-      if (hoja > 0) Print("\f");
-      encabezado(++hoja);
-    }
-    Println(lineas[linea]);
-  }
-  if (hoja == 0) return;
+  Listado listado({.lineas = kLineasPorHoja - 1, .encabezado = encabezado});
+  for (const std::string& linea : lineas)
+    if (!listado.Linea(linea)) break;
+  if (!listado.Empezado()) return;
   Println(Cadena(80, '-'));
-  Print("\f");
+  Print(FF);
 }
 
 }  // namespace tizaro

@@ -60,6 +60,12 @@ Recorrido<TAlumno> AlumnosDe(Recorrido<Fila> recorrido, LecturaDeAlumno lectura)
       });
 }
 
+// Puts the walk just after the year's last row: on the first row of a later year, or past the table's end.
+void TrasElAnio(int anio, IndiceDe<RAlumClTipo> indice) {
+  RAlumClTipo fila{.Anio = anio + 1};
+  AlumCl.Lee(fila, indice, IxLectura::SKey);
+}
+
 // Reads through an index that begins with the school year, as if the table held only the year of `fila`.
 bool LeeDelAnio(RAlumClTipo& fila, IndiceDe<RAlumClTipo> indice, IxLectura modo) {
   const int anio = fila.Anio;
@@ -67,15 +73,15 @@ bool LeeDelAnio(RAlumClTipo& fila, IndiceDe<RAlumClTipo> indice, IxLectura modo)
     fila = {.Anio = anio};
     modo = IxLectura::SKey;
   } else if (modo == IxLectura::Last) {
-    fila = {.Anio = anio + 1};
-    AlumCl.Lee(fila, indice, IxLectura::SKey);
+    TrasElAnio(anio, indice);
     modo = IxLectura::Previous;
   }
-  if (!AlumCl.Lee(fila, indice, modo)) return false;
-  if (fila.Anio == anio) return true;
-  // Back to the year's edge, so that a step the other way goes on from the student in hand.
-  if (modo == IxLectura::Next) AlumCl.Lee(fila, indice, IxLectura::Previous);
-  if (modo == IxLectura::Previous) AlumCl.Lee(fila, indice, IxLectura::Next);
+  const bool leida = AlumCl.Lee(fila, indice, modo);
+  if (leida && fila.Anio == anio) return true;
+  // The year's edges are its table's ends. Past the last student the walk waits just after the year, however often
+  // the step is tried, so the step back reads that student again; before the first it stands on that student.
+  if (modo == IxLectura::Next) TrasElAnio(anio, indice);
+  if (leida && modo == IxLectura::Previous) AlumCl.Lee(fila, indice, IxLectura::Next);
   return false;
 }
 
