@@ -78,6 +78,50 @@ TEST(Caidas, AFailureAtAnyStepOfACommitUndoesItAndOneOfACheckpointDoesNot) {
   }
 }
 
+// A record whose sync fails is cut off again. When the disk refuses that too, the record may still count whole: the
+// workstation cannot tell its user that nothing was saved, and the files that a seal names must stay for whoever
+// finishes it.
+TEST(Caidas, ARecordThatCannotBeCutOffAgainStopsTheWorkstationAndStillCounts) {
+  for (const bool enElSello : {false, true}) {
+    SCOPED_TRACE(enElSello ? "the seal of a checkpoint" : "a commit");
+    const CarpetaTemporal carpeta;
+    Estacion testigo;
+    Anota(testigo);
+    Estacion estacion(kConsolidaSiempre);
+    bool preparado = !enElSello, fallaLaSincronizacion = false, fallaElCorte = false;
+    FallaDeDisco = [&](OperacionDeDisco operacion, const Ruta& ruta) {
+      if (ruta.filename() != "TIZARO.JNL") {
+        preparado = preparado || ruta.extension() == ".new";
+        return 0;
+      }
+      if (preparado && operacion == OperacionDeDisco::Sincronizacion && !fallaLaSincronizacion) {
+        fallaLaSincronizacion = true;
+        return EIO;
+      }
+      if (fallaLaSincronizacion && operacion == OperacionDeDisco::Escritura && !fallaElCorte) {
+        fallaElCorte = true;
+        return EIO;
+      }
+      return 0;
+    };
+    if (enElSello) {
+      Anota(estacion);  // the commit stands; only its checkpoint failed
+    } else {
+      try {
+        Anota(estacion);
+        ADD_FAILURE() << "the commit was taken as done";
+      } catch (const ErrorArchivo&) {
+        ADD_FAILURE() << "the commit was taken as not done";
+      } catch (const ErrorFatal& error) {
+        EXPECT_THAT(error.what(), testing::HasSubstr("TIZARO.JNL"));
+      }
+    }
+    FallaDeDisco = nullptr;
+    EXPECT_TRUE(fallaElCorte);
+    EXPECT_EQ(AnotadasAlVolver(), 2);
+  }
+}
+
 TEST(Caidas, AStopAtAnyStepIsMendedByWhoeverComesNext) {
   for (const bool conTestigo : {false, true}) {
     for (int paso = 1, salida = Hijo::kMatado; salida == Hijo::kMatado; ++paso) {

@@ -188,11 +188,15 @@ void Diario::AgregaRegistro(std::string_view contenido) {
   if (fin > reservado_) reservado_ = archivo_->Tamano();
   if (fin > reservado_) registro.resize(RedondeaA(kReserva, fin) - fin_);
 
+  bool entero = false;
   try {
     archivo_->Escribe(fin_, registro);
+    entero = true;
     archivo_->Sincroniza();
-  } catch (const ErrorArchivo&) {
-    Anula();
+  } catch (const ErrorArchivo& error) {
+    // A whole record that could not be cut off again may count for whoever comes next, so this workstation can say
+    // neither that it was saved nor that it was not: it stops, and the next start finds out. Part of one never counts.
+    if (!Anula() && entero) throw ErrorFatal(error.what());
     throw;
   }
   fin_ = fin;
@@ -200,13 +204,15 @@ void Diario::AgregaRegistro(std::string_view contenido) {
 }
 
 // Keeps a record that was reported as failed from being recovered later.
-void Diario::Anula() noexcept {
+bool Diario::Anula() noexcept {
   reservado_ = 0;
   try {
     archivo_->Trunca(fin_);
     archivo_->Sincroniza();
+    return true;
   } catch (const ErrorArchivo&) {
     // A disk that refuses this too leaves the record as a crash would: it will count whole or not at all.
+    return false;
   }
 }
 

@@ -42,7 +42,8 @@ class Diario {
   bool HayRestos() const;
   // Publishes the whole records found there and cuts off the rest.
   void Recupera();
-  // Durable when they return, and without effect when they throw. They need all news read.
+  // Durable when they return, and without effect when they throw an ErrorArchivo; any other ErrorFatal leaves the
+  // record to count whole or not at all, as a crash would. They need all news read.
   void Agrega(const Cambios& cambios);
   void Sella(const std::vector<std::string>& archivos);
   void Sincroniza() { archivo_->Sincroniza(); }
@@ -62,7 +63,8 @@ class Diario {
   // Answers where it stopped.
   uint32_t Recorre(uint32_t desde, int64_t hasta, const std::function<bool(std::string_view)>& cada) const;
   void AgregaRegistro(std::string_view contenido);
-  void Anula() noexcept;
+  // Cuts off a record that failed. False when the disk refused that too.
+  bool Anula() noexcept;
 
   Ruta ruta_;
   PalabraCompartida publicado_;

@@ -238,9 +238,14 @@ void Motor::ConsolidaEnTurno() {
   std::vector<std::string> archivos;
   try {
     for (const auto& [nombre, filas] : enDiario_) PreparaArchivos(nombre, archivos);
-    diario_.Sella(archivos);
   } catch (...) {
-    // Without its seal nobody will ever rename them.
+    carpeta_.Descarta(archivos);
+    throw;
+  }
+  try {
+    diario_.Sella(archivos);
+  } catch (const ErrorArchivo&) {
+    // Without its seal nobody will ever rename them. A seal that may still count keeps them for whoever finishes it.
     carpeta_.Descarta(archivos);
     throw;
   }
