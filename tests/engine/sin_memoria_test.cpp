@@ -19,6 +19,9 @@ void* operator new(std::size_t largo) {
   if (void* bloque = std::malloc(largo == 0 ? 1 : largo)) return bloque;
   throw std::bad_alloc();
 }
+void* operator new(std::size_t largo, const std::nothrow_t&) noexcept {
+  return sinMemoria ? nullptr : std::malloc(largo == 0 ? 1 : largo);
+}
 void operator delete(void* bloque) noexcept { std::free(bloque); }
 void operator delete(void* bloque, std::size_t) noexcept { std::free(bloque); }
 
