@@ -25,10 +25,15 @@ bool ConfiBorra() {
 void AvisaQueNoSeGrabo() { Mensaje(kAtencion, "Imposible de Grabar !!!!!"); }
 
 bool GrabaOAvisa(const std::function<bool()>& escritura) {
+  const Intento intento = IntentaGrabar(escritura);
+  if (intento == Intento::Rehusado) AvisaQueNoSeGrabo();
+  return intento == Intento::Grabado;
+}
+
+Intento IntentaGrabar(const std::function<bool()>& escritura) {
   bool grabado = false;
-  if (!IntentaConArchivos([&] { grabado = escritura(); })) return false;
-  if (!grabado) AvisaQueNoSeGrabo();
-  return grabado;
+  if (!IntentaConArchivos([&] { grabado = escritura(); })) return Intento::SinDisco;
+  return grabado ? Intento::Grabado : Intento::Rehusado;
 }
 
 namespace {

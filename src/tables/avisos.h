@@ -23,6 +23,10 @@ bool ConfiBorra();
 void AvisaQueNoSeGrabo();
 // Runs a write that answers false when it refuses. That, or a file that fails, is told and changed nothing: false.
 bool GrabaOAvisa(const std::function<bool()>& escritura);
+// The same, for a screen or a run that does something else after each: a file that fails is told, a refusal is left
+// to the caller. Either way nothing changed.
+enum class Intento { Grabado, Rehusado, SinDisco };
+Intento IntentaGrabar(const std::function<bool()>& escritura);
 
 // Why something is refused, in a window of its own place and size, with the error tone. Waits for ESC.
 void AvisaEnVentana(Rect lugar, std::string_view texto,

@@ -62,6 +62,13 @@ TEST_F(ArchivosDeDatos, AFileThatCannotBeReadOrWrittenIsReportedAndKept) {
   EXPECT_EQ(carpeta.Lee("Ciclo.Lec"), "\xEA\x07");
 }
 
+// A file that starts empty is only created, so reading it for the first time works on a full disk.
+TEST_F(ArchivosDeDatos, AMissingFileIsReadOnAFullDisk) {
+  FallaDeDisco = [](OperacionDeDisco, const Ruta&) { return ENOSPC; };
+  EXPECT_EQ(LeeBeca().FBecas[1], Beca{});
+  EXPECT_EQ(carpeta.Lee("Becas.dat"), "");
+}
+
 TEST_F(ArchivosDeDatos, TheConfigurationHidesItsFolder) {
   RConfigTipo config{.Path = "DATOS\\", .Centavos = 'N', .TipoRecibo = 3, .TipoAviso = 0, .Slp_Tiempo = 15};
   GrabaConfig(config);

@@ -56,7 +56,11 @@ void Grabacion() {
   Form form;
   form.Add<TCheck>({2, 5}, " Actualiza sólo Débitos por Tarjeta de Crédito"_cp, soloDebitoAuto);
   WriteCStr({1, 9}, "              ~F2~:Comienza Grabación           ~ESC~:Sale"_cp);
-  if (form.Confirma() && !GrabaLosQueFaltan(DebitosDe(*lista, soloDebitoAuto))) AvisaQueNoSeGrabo();
+  // After a file that failed the step is back at its choice, to be started again once the disk works.
+  Intento intento = Intento::SinDisco;
+  while (intento == Intento::SinDisco && form.Confirma())
+    intento = IntentaGrabar([&] { return GrabaLosQueFaltan(DebitosDe(*lista, soloDebitoAuto)); });
+  if (intento == Intento::Rehusado) AvisaQueNoSeGrabo();
 }
 
 }  // namespace tizaro

@@ -63,14 +63,18 @@ Resultado Debita(const RCCTipo& pago, double importe) {
   return Resultado::Grabado;
 }
 
-void Debita(const Parametros& parametros) {
+// False when a file failed: the run stops there, and the debits written before it stay.
+bool Debita(const Parametros& parametros) {
   std::vector<RCCTipo> pagos;
   for (const RCCTipo& movimiento : CC.Por(IdxCCFecha).Entre(parametros.FInicial, parametros.FFinal)) {
     if (movimiento.Codigo != ccParcial) continue;
     WriteCStr({2, 6}, " Buscando en Fecha ........ : ~" + MFecha(movimiento.Fecha) + "~ ");
     pagos.push_back(movimiento);
   }
-  if (pagos.empty()) return AvisaEnVentana(kAviso, "  ~No~ se encontraron ~Pagos S.A.R~ en el período solicitado."_cp);
+  if (pagos.empty()) {
+    AvisaEnVentana(kAviso, "  ~No~ se encontraron ~Pagos S.A.R~ en el período solicitado."_cp);
+    return true;
+  }
 
   Tarifario tarifario;
   int grabados = 0;
@@ -85,7 +89,7 @@ void Debita(const Parametros& parametros) {
     const double importe =
         tarifario.Liquida(*alumno, pago.Cuota, {.valor = parametros.ACuota(), .ciclo = Ciclo_Actual}).Total();
     Resultado resultado = Resultado::Rechazado;
-    if (!IntentaConArchivos([&] { resultado = Debita(pago, importe); })) return;
+    if (!IntentaConArchivos([&] { resultado = Debita(pago, importe); })) return false;
     if (resultado == Resultado::Grabado) ++grabados;
     if (resultado == Resultado::Retenido) ShowLock(CC.QuienBloquea());
     if (resultado == Resultado::Retenido || resultado == Resultado::Rechazado) ++rechazados;
@@ -94,6 +98,7 @@ void Debita(const Parametros& parametros) {
     AvisaEnVentana(kAviso, FormatStr("  ~%d~ débitos no pudieron grabarse, revise la Cta. Cte."_cp, rechazados));
   else if (grabados == 0)
     AvisaEnVentana(kAviso, "   ~Débitos Existentes~, no se realizaron nuevos débitos."_cp);
+  return true;
 }
 
 }  // namespace
@@ -101,7 +106,10 @@ void Debita(const Parametros& parametros) {
 void Deb_Auto_SAR() {
   const Ventana ventana({4, 12, 77, 23}, " Débito Automático de Cuotas S.A.R. "_cp);
   Parametros parametros;
-  if (InParametros(parametros)) Debita(parametros);
+  // After a file that failed the run is back at its parameters, to be started again once the disk works.
+  while (InParametros(parametros)) {
+    if (Debita(parametros)) return;
+  }
 }
 
 }  // namespace tizaro

@@ -3,6 +3,8 @@
 #include "platform/cp437.h"
 #include "tables/avisos.h"
 #include "tables/base.h"
+#include "ui/mensajes.h"
+#include "ui/teclas.h"
 
 namespace tizaro {
 
@@ -30,7 +32,8 @@ Grabacion GrabaPago(std::vector<RCCTipo> movimientos,
 void AvisaGrabacion(Grabacion grabacion) {
   constexpr Rect kLugar{9, 12, 71, 18};
   switch (grabacion) {
-    case Grabacion::Hecha: break;
+    case Grabacion::Hecha:
+    case Grabacion::SinDisco: break;
     case Grabacion::Repetida:
       AvisaEnVentana(kLugar, "     ~Comprobante~ de Pago ~repetido~, revise la Cta. Cte.");
       break;
@@ -38,6 +41,22 @@ void AvisaGrabacion(Grabacion grabacion) {
       AvisaEnVentana(kLugar, "  La cuota cambió en otro puesto: nada se grabó, revise la Cta. Cte."_cp);
       break;
   }
+}
+
+Grabacion GrabaPagoOAvisa(std::vector<RCCTipo> movimientos,
+                          const std::function<bool(std::vector<RCCTipo>& movimientos)>& vigente) {
+  Grabacion grabacion = Grabacion::SinDisco;
+  IntentaConArchivos([&] { grabacion = GrabaPago(std::move(movimientos), vigente); });
+  AvisaGrabacion(grabacion);
+  return grabacion;
+}
+
+bool ConfirmaPago(const std::function<Grabacion()>& graba) {
+  while (EsperaUnaDe({CSave, CEsc}) == CSave) {
+    const Grabacion grabacion = graba();
+    if (grabacion != Grabacion::SinDisco) return grabacion == Grabacion::Hecha;
+  }
+  return false;
 }
 
 }  // namespace tizaro

@@ -15,6 +15,7 @@ enum class Grabacion {
   Hecha,
   Repetida,  // one of the movements is already in the account
   Cambiada,  // what the screen showed no longer holds: another workstation got there first
+  SinDisco,  // a file failed, and the user has been told which
 };
 
 // Whose the movements are, and under which numbers. The place of payment goes only on payments and discounts.
@@ -33,5 +34,13 @@ Grabacion GrabaPago(std::vector<RCCTipo> movimientos,
 
 // The message for a payment that was not recorded, in the cashier's window.
 void AvisaGrabacion(Grabacion grabacion);
+
+// GrabaPago, with whatever kept the payment from being recorded told to the user, a file that failed included.
+Grabacion GrabaPagoOAvisa(std::vector<RCCTipo> movimientos,
+                          const std::function<bool(std::vector<RCCTipo>& movimientos)>& vigente = {});
+
+// Waits on a payment's window for F2, which records it with `graba`, or ESC. After a file that failed the window
+// stays as it is, to be confirmed again once the disk works. True once the payment is recorded.
+bool ConfirmaPago(const std::function<Grabacion()>& graba);
 
 }  // namespace tizaro

@@ -70,7 +70,7 @@ class PagoDeCuotas {
   void Seleccionavenc(const TAlumno& alumno, const SaldoDeCuota& saldo);
   bool ImPantalla(const TAlumno& alumno, const SaldoDeCuota& saldo, int caja);
   void MuestraTotales(const PagoAlVencimiento& pago) const;
-  bool Graba(const TAlumno& alumno, const SaldoDeCuota& saldo, const PagoAlVencimiento& pago);
+  Grabacion Graba(const TAlumno& alumno, const SaldoDeCuota& saldo, const PagoAlVencimiento& pago);
   std::optional<AjustesDeAtraso> PideAjustes(int fila) const;
 
   ParametrosDePago param_;
@@ -189,7 +189,7 @@ bool PagoDeCuotas::ImPantalla(const TAlumno& alumno, const SaldoDeCuota& saldo, 
     AvisaEnVentana({9, 12, 71, 18}, "  El monto de ~Pago Exede la Deuda~, revise la Cta. Cte.");
     return false;
   }
-  return EsperaUnaDe({CSave, CEsc}) == CSave && Graba(alumno, saldo, pago);
+  return ConfirmaPago([&] { return Graba(alumno, saldo, pago); });
 }
 
 // What is paid now and what stays owed, and whether that settles the fee.
@@ -209,7 +209,7 @@ void PagoDeCuotas::MuestraTotales(const PagoAlVencimiento& pago) const {
            isCero(pago.saldo) ? kInverso | kParpadeo : kInverso);
 }
 
-bool PagoDeCuotas::Graba(const TAlumno& alumno, const SaldoDeCuota& saldo, const PagoAlVencimiento& pago) {
+Grabacion PagoDeCuotas::Graba(const TAlumno& alumno, const SaldoDeCuota& saldo, const PagoAlVencimiento& pago) {
   std::vector<RCCTipo> movimientos = pago.movimientos;
   movimientos.push_back({.Fecha = param_.FPago,
                          .Codigo = CodigoDePago(param_.Porc_Pago, pago.saldo),
@@ -217,12 +217,10 @@ bool PagoDeCuotas::Graba(const TAlumno& alumno, const SaldoDeCuota& saldo, const
                          .Importe = pago.pago});
   FirmaMovimientos(movimientos, alumno, {.NDebito = saldo.NDebito, .RecNro = recibo_, .LPago = param_.LPago});
   // Another workstation may have recorded a payment of the fee since it was read.
-  const Grabacion grabacion = GrabaPago(movimientos, [&](std::vector<RCCTipo>&) {
+  return GrabaPagoOAvisa(movimientos, [&](std::vector<RCCTipo>&) {
     const SaldoDeCuota ahora = CheqSaldo(alumno.Doc, param_.Cuota, ReglaDePago());
     return ahora.Debitada && isCero(ahora.Saldo - saldo.Saldo);
   });
-  AvisaGrabacion(grabacion);
-  return grabacion == Grabacion::Hecha;
 }
 
 }  // namespace

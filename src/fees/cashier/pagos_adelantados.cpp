@@ -37,7 +37,7 @@ class PagoAdelantado {
   void Cobra(const TAlumno& alumno);
   void ImPantalla(const TAlumno& alumno, int caja);
   void AgregaDescuento(PagoAlVencimiento& pago, int fila) const;
-  void Graba(const TAlumno& alumno, const PagoAlVencimiento& pago) const;
+  Grabacion Graba(const TAlumno& alumno, const PagoAlVencimiento& pago) const;
   CuotaLiquidada Liquida(const TAlumno& alumno, double porcentaje) const {
     return Tarifario().Liquida(alumno, param_.Cuota, {.valor = param_.ACuota, .porcentaje = porcentaje});
   }
@@ -110,7 +110,7 @@ void PagoAdelantado::ImPantalla(const TAlumno& alumno, int caja) {
   }
   AgregaDescuento(pago, fila + 1);
   WriteStr({55, 14}, " [ " + Using(pago.pago, kAnchoDeTotal, RConfig.Decimales) + " ] ", kInverso);
-  if (EsperaUnaDe({CSave, CEsc}) == CSave) Graba(alumno, pago);
+  ConfirmaPago([&] { return Graba(alumno, pago); });
 }
 
 // The discount typed on that row, if any, goes with the payment and lowers it.
@@ -130,7 +130,7 @@ void PagoAdelantado::AgregaDescuento(PagoAlVencimiento& pago, int fila) const {
 }
 
 // A normal advance payment also charges the whole fee at its first due date, whatever part of it is paid now.
-void PagoAdelantado::Graba(const TAlumno& alumno, const PagoAlVencimiento& pago) const {
+Grabacion PagoAdelantado::Graba(const TAlumno& alumno, const PagoAlVencimiento& pago) const {
   const bool normal = tipo_ == TipodePago::PagoAd_Normal;
   std::vector<RCCTipo> movimientos = pago.movimientos;
   movimientos.push_back({.Fecha = param_.FPago,
@@ -152,8 +152,7 @@ void PagoAdelantado::Graba(const TAlumno& alumno, const PagoAlVencimiento& pago)
     if (normal) aGrabar.front().NDebito = kContadorDeDebitos.Toma();
     return true;
   };
-  Grabacion grabacion = Grabacion::Hecha;
-  if (IntentaConArchivos([&] { grabacion = GrabaPago(movimientos, sinDebito); })) AvisaGrabacion(grabacion);
+  return GrabaPagoOAvisa(movimientos, sinDebito);
 }
 
 }  // namespace

@@ -113,11 +113,7 @@ bool InPago(CuotaEnCaja& cuota, const Cobro& cobro, TipoPago tipo, DatosDeRecibo
     for (RCCTipo& movimiento : movimientos) movimiento.RecNro = datos.Nro_Recibo;
     return true;
   };
-  Grabacion grabacion = Grabacion::Hecha;
-  if (!IntentaConArchivos([&] { grabacion = GrabaPago(Movimientos(cuota, cobro, tipo, confirmacion), sigueIgual); }))
-    return false;
-  AvisaGrabacion(grabacion);
-  return grabacion == Grabacion::Hecha;
+  return GrabaPagoOAvisa(Movimientos(cuota, cobro, tipo, confirmacion), sigueIgual) == Grabacion::Hecha;
 }
 
 std::string Observacion(const CuotaEnCaja& cuota) {

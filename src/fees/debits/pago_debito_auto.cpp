@@ -109,8 +109,8 @@ class Cobrador {
   explicit Cobrador(int reciboPropuesto, int reciboEscrito)
       : recibos_(kContadorDeRecibos, reciboPropuesto, reciboEscrito) {}
 
-  // Records the payment of one fee and prints its receipt. False when nothing was recorded.
-  bool Cobra(const TAlumno& alumno, const RFliaTipo& familia, Cuota cuota, const CuotaADebitar& debito) {
+  // Records the payment of one fee and prints its receipt once it is recorded.
+  Grabacion Cobra(const TAlumno& alumno, const RFliaTipo& familia, Cuota cuota, const CuotaADebitar& debito) {
     const SaldoDeCuota& saldo = debito.saldo;
     CuotaLiquidada liquidada =
         tarifario_.Liquida(alumno, cuota, {.porcentaje = saldo.Porc_Pago, .conDescuento = debito.Descto != 0});
@@ -144,12 +144,9 @@ class Cobrador {
       for (RCCTipo& movimiento : aGrabar) movimiento.RecNro = datos.Nro_Recibo;
       return true;
     };
-    Grabacion grabacion = Grabacion::Hecha;
-    if (!IntentaConArchivos([&] { grabacion = GrabaPago(movimientos, numera); })) return false;
-    AvisaGrabacion(grabacion);
-    if (grabacion != Grabacion::Hecha) return false;
-    Impre_Recibo(alumno, liquidada, datos);
-    return true;
+    const Grabacion grabacion = GrabaPagoOAvisa(movimientos, numera);
+    if (grabacion == Grabacion::Hecha) Impre_Recibo(alumno, liquidada, datos);
+    return grabacion;
   }
 
  private:
@@ -169,13 +166,14 @@ struct Parametros {
   int Nro_Recibo = 0;
 };
 
-void Cobra(const Parametros& p, int propuesto, const std::vector<TExportRec>& familias) {
+// False when a file failed: the run stops there, and what was recorded before it stays, with its receipts.
+bool Cobra(const Parametros& p, int propuesto, const std::vector<TExportRec>& familias) {
   std::set<int> marcadas;
   for (const TExportRec& f : familias)
     if (f.Marca) marcadas.insert(f.NFlia);
   const std::vector<Cuota> cuotas = CuotasDe(p.rangos);
   const Impresion impresion = ResetImpre(Dispositivo::Lpt1);
-  if (!impresion) return;
+  if (!impresion) return true;
   Cobrador cobrador(propuesto, p.Nro_Recibo);
   Tarifario tarifario;
   std::optional<RFliaTipo> familia;
@@ -187,10 +185,11 @@ void Cobra(const Parametros& p, int propuesto, const std::vector<TExportRec>& fa
     WriteStr({30, 11}, StrL(alumno.NFlia, 5));
     for (const Cuota cuota : cuotas) {
       if (ImpreParada()) break;
-      if (const std::optional<CuotaADebitar> debito = CuotaDebitable(tarifario, alumno, cuota))
-        cobrador.Cobra(alumno, *familia, cuota, *debito);
+      const std::optional<CuotaADebitar> debito = CuotaDebitable(tarifario, alumno, cuota);
+      if (debito && cobrador.Cobra(alumno, *familia, cuota, *debito) == Grabacion::SinDisco) return false;
     }
   }
+  return true;
 }
 
 }  // namespace
@@ -205,15 +204,17 @@ void PagoDebitoAuto() {
   Form form;
   form.Add<FRangoC>({2, 2}, " Cuotas a cancelar : ", p.rangos);
   form.Add<TNCInt>({2, 4}, " Desde Recibo Nro. : ", p.Nro_Recibo, false);
-  if (!form.Confirma()) return;
-
-  WriteStr({2, 11}, " Analizando familia nro. : ");
-  DebitosDeFamilias debitos = JuntaDebitos(p.rangos, [](int familia) {
-    WriteStr({30, 11}, StrL(familia, 5));
-    return true;
-  });
-  if (!CheckImportes(debitos.familias)) return;
-  Cobra(p, propuesto, debitos.familias);
+  // After a file that failed the run is back at its parameters, to be started again once the disk works. What it
+  // recorded before stays paid, so the receipts go on from the counter.
+  while (form.Confirma()) {
+    WriteStr({2, 11}, " Analizando familia nro. : ");
+    DebitosDeFamilias debitos = JuntaDebitos(p.rangos, [](int familia) {
+      WriteStr({30, 11}, StrL(familia, 5));
+      return true;
+    });
+    if (!CheckImportes(debitos.familias) || Cobra(p, propuesto, debitos.familias)) return;
+    if (!IntentaConArchivos([&] { p.Nro_Recibo = propuesto = kContadorDeRecibos.Propuesto(); })) return;
+  }
 }
 
 }  // namespace tizaro

@@ -90,13 +90,15 @@ bool ActualizaCtaCte(int familia, const std::vector<TPagoFCCRec>& documentos) {
   return true;
 }
 
-void Paga(int familia, const std::vector<TPagoFCCRec>& documentos) {
+// False when a file failed: the marked documents stay on the list, to be confirmed again once the disk works.
+bool Paga(int familia, const std::vector<TPagoFCCRec>& documentos) {
   if (!MensajeConf(" Atención ! "_cp, "Confirma el pago de los documentos " + GetNrosStr(documentos) +
                                           ", por el importe de " + Using(GetImpTotal(documentos), 12, 2)))
-    return;
-  bool pagado = false;
-  if (IntentaConArchivos([&] { pagado = ActualizaCtaCte(familia, documentos); }) && !pagado)
+    return true;
+  const Intento intento = IntentaGrabar([&] { return ActualizaCtaCte(familia, documentos); });
+  if (intento == Intento::Rehusado)
     AvisaEnVentana({9, 12, 71, 18}, "  Un documento cambió en otro puesto: no se grabó el pago."_cp);
+  return intento != Intento::SinDisco;
 }
 
 }  // namespace
@@ -121,7 +123,8 @@ void PagoFliaCC() {
     lista.Muestra();
     if (form.Edit() == CEsc) return;
     documentos = LeeRecs(familia);
-    if (lista.Edita()) Paga(familia, documentos);
+    while (lista.Edita() && !Paga(familia, documentos)) {
+    }
     documentos.clear();
     bloqueada.Suelta();
     MarcaBloqueo(false);

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <vector>
 
+#include "tables/avisos.h"
 #include "tables/base.h"
 #include "tables/fees/cuenta_corriente.h"
 #include "ui/impresion/listado.h"
@@ -37,24 +38,29 @@ class Depuracion {
  public:
   explicit Depuracion(Fecha cierre) : cierre_(cierre), total_(std::max(CC.Cant(), 1)) {}
 
-  void Recorre() {
+  // False when a file failed: the walk stops there, and the fees deleted before it stay deleted.
+  bool Recorre() {
     Grupo grupo;
     for (const RCCTipo& movimiento : CC.Por(IdxCCCodi).Todos()) {
       ++analizados_;
       WriteStr(kAnalizados, StrL(analizados_ * 100 / total_, 3) + "%", kBrillante);
-      if (!DelMismoGrupo(movimiento, grupo)) Juzga(grupo);
+      if (!DelMismoGrupo(movimiento, grupo) && !Juzga(grupo)) return false;
       grupo.push_back(movimiento);
     }
-    Juzga(grupo);
+    return Juzga(grupo);
   }
 
  private:
-  void Juzga(Grupo& grupo) {
-    if (!grupo.empty() && AnteriorAlCierre(grupo, cierre_) && BorraGrupo(grupo)) {
+  // A fee that another workstation holds is left as it is. False when a file failed.
+  bool Juzga(Grupo& grupo) {
+    Intento intento = Intento::Rehusado;
+    if (!grupo.empty() && AnteriorAlCierre(grupo, cierre_)) intento = IntentaGrabar([&] { return BorraGrupo(grupo); });
+    if (intento == Intento::Grabado) {
       depurados_ += static_cast<int>(grupo.size());
       WriteStr(kDepurados, StrL(depurados_, 5), kBrillante);
     }
     grupo.clear();
+    return intento != Intento::SinDisco;
   }
 
   Fecha cierre_;
@@ -71,14 +77,16 @@ void DepuraCtaCte() {
   Form form;
   form.Add<FDate>({2, 2}, " Depura movimientos hasta fecha : ", cierre);
   WriteCStr({1, 11}, "            ~F2~:Comienza                            ~ESC~:Sale");
-  if (!form.Confirma()) return;
-  if (!MensajeConf(" ATENCION !! ",
-                   "El proceso seleccionado es IRREVERSIBLE. Asegúrese de realizar un BackUp antes de continuar con "
-                   "esta operación. \r\n  \r\nRealiza la depuración ?"_cp))
-    return;
-  WriteStr({2, 5}, " Analizando ............... ");
-  WriteStr({2, 7}, " Movimientos depurados  ... ");
-  Depuracion(cierre).Recorre();
+  // After a file that failed the purge is back at its date, to be started again once the disk works.
+  while (form.Confirma()) {
+    if (!MensajeConf(" ATENCION !! ",
+                     "El proceso seleccionado es IRREVERSIBLE. Asegúrese de realizar un BackUp antes de continuar con "
+                     "esta operación. \r\n  \r\nRealiza la depuración ?"_cp))
+      return;
+    WriteStr({2, 5}, " Analizando ............... ");
+    WriteStr({2, 7}, " Movimientos depurados  ... ");
+    if (Depuracion(cierre).Recorre()) return;
+  }
 }
 
 }  // namespace tizaro

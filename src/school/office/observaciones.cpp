@@ -19,9 +19,15 @@ constexpr const char* kAyuda = "  ~F2~: Graba Observ.  ~F8~: Imprime Observ.  ~E
 
 void EditaObservaciones(const Observaciones& observaciones) {
   std::vector<std::string> lineas = LineasDeMemo(observaciones.lee());
-  const char tecla = EditaObservaciones(lineas, kAyuda);
-  if (tecla == CEsc) return;
-  if (!observaciones.graba(MemoDeLineas(lineas))) return AvisaQueNoSeGrabo();
+  // After a file that failed the lines stay in the editor as typed, to be saved again once the disk works.
+  Intento intento = Intento::SinDisco;
+  char tecla = CEsc;
+  while (intento == Intento::SinDisco) {
+    tecla = EditaObservaciones(lineas, kAyuda);
+    if (tecla == CEsc) return;
+    intento = IntentaGrabar([&] { return observaciones.graba(MemoDeLineas(lineas)); });
+  }
+  if (intento == Intento::Rehusado) return AvisaQueNoSeGrabo();
   if (tecla == CF8) ImprimeObservaciones(lineas, observaciones.encabezado);
 }
 
