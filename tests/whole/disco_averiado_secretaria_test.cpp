@@ -4,7 +4,12 @@
 
 #include <cerrno>
 
+#include "fees/calc/tarifario.h"
+#include "school/settings/alias.h"
+#include "school/settings/materias.h"
 #include "school/users/claves.h"
+#include "tables/academic/asignaturas.h"
+#include "tables/academic/asistencia.h"
 #include "tables/accounting/bancos.h"
 #include "tables/accounting/cuentas.h"
 #include "tables/accounting/informes.h"
@@ -14,6 +19,11 @@
 #include "tables/staff/usuarios.h"
 #include "tables/students/citas.h"
 #include "tables/students/familias.h"
+#include "tables/students/requisitos.h"
+#include "tables/students/vacunas.h"
+#include "util/config.h"
+#include "util/master.h"
+#include "util/parametros.h"
 #include "whole/grabaciones.h"
 
 namespace tizaro {
@@ -27,6 +37,21 @@ void DejaLaLista(Puesto& puesto) {
 }
 
 void UnDocente(Escuela&) { Docen.Graba({.Legajo = 3, .Nombre = "PEREZ LAURA"}); }
+
+void UnAnoConMatematica(Escuela&) {
+  Anos.Graba({kAnioDePrueba, 1, "PRIMERO", "PRIMERO", 0});
+  Asig.Graba({kAnioDePrueba, 1, 1, "MATEMATICA"});
+}
+
+int Legajo(DocTipo alumno) { return Alumno.Busca(alumno)->Info().Legajo; }
+std::string Items(DocTipo alumno, int cuota) { return Alumno.Busca(alumno)->Info().Codigo[cuota]; }
+Cuota Matricula(int anio = kAnioDePrueba) { return Cuota(0, anio); }
+
+// Marta may change her own password.
+void EntraMarta(Puesto& puesto) {
+  VuelveAlMenu(puesto);
+  puesto.SaleDelMenu().Entra("marta", "uno").Menu(114).Escribe("uno\rdos\rdos");
+}
 
 const Grabacion kSecretaria[] = {
     {"a new family", 131, [](Puesto& puesto) { puesto.Escribe("5\r").Escribe("GOMEZ\rPEDRO\r"); }, Graba,
@@ -60,6 +85,80 @@ const Grabacion kSecretaria[] = {
      [] { return Hay(BCodi.Busca(12).has_value()); }},
     {"a report definition", 381, [](Puesto& puesto) { puesto.Escribe("4\rGASTOS\r"); }, Graba,
      [] { return Hay(Info.Busca(4).has_value()); }},
+    {"a password", 114, EntraMarta, Graba, [] { return Hay(Identifica("marta", "dos").has_value()); }, "TIZARO.JNL",
+     [](Escuela&) {
+       GrabaUsuario({"marta", "Marta", "uno"}, true);
+     }},
+    {"the vaccines", 241, [](Puesto& puesto) { puesto.Escribe("BCG"); }, Graba,
+     [] { return Hay(Vacunas.Busca(1).has_value()); }},
+    {"the vaccines of a student", 242, [](Puesto& puesto) { puesto.Escribe("2-45000015\r010320"); }, Graba,
+     [] { return static_cast<int>(AlumVac.Con(kAna).Lista().size()); }, "TIZARO.JNL",
+     [](Escuela&) {
+       Vacunas.Graba({1, "BCG", 'X'});
+     }},
+    {"the requirements", 251, [](Puesto& puesto) { puesto.Escribe("PARTIDA NAC."); }, Graba,
+     [] { return Hay(Requeri.Busca(1).has_value()); }},
+    {"the requirements of a student", 252, [](Puesto& puesto) { puesto.Escribe("2-45000015\r "); }, Graba,
+     [] { return static_cast<int>(AlumReq.Con(kAna).Lista().size()); }, "TIZARO.JNL",
+     [](Escuela&) {
+       Requeri.Graba({1, "FICHA MEDICA", rqAnual, 0});
+     }},
+    {"the attendance of a day", 211, [](Puesto& puesto) { puesto.Escribe("2\r160326\r1\r0\r1\r1\r"); }, Graba,
+     [] { return Hay(Asis.Busca(2, 20260316).has_value()); }},
+    {"the attendance of a day deleted", 211, [](Puesto& puesto) { puesto.Escribe("2\r160326\r"); },
+     [](Puesto& puesto) { puesto.Tecla(CBorra).Escribe("s"); }, [] { return Hay(!Asis.Busca(2, 20260316)); },
+     "TIZARO.JNL",
+     [](Escuela&) {
+       Asis.Graba({2, 20260316, {{{201, 1, 1, 1, 1}}}});
+     }},
+    {"the subjects of a year", 232, [](Puesto& puesto) { puesto.Escribe("2026\r1\rMATEMATICA\r"); }, Graba,
+     [] { return Hay(Asig.Busca(kAnioDePrueba, 1, 1).has_value()); }, "TIZARO.JNL",
+     [](Escuela&) {
+       Anos.Graba({kAnioDePrueba, 1, "PRIMERO", "PRIMERO", 0});
+     }},
+    {"the marks of a student", 233, [](Puesto& puesto) { puesto.Escribe("2-45000015\r2026\r1\r1\r\rmb\r"); }, Graba,
+     [] { return static_cast<int>(Anali.Con(kAna).Lista().size()); }, "TIZARO.JNL", UnAnoConMatematica},
+    {"the grades of next year", 1251, [](Puesto& puesto) { puesto.Escribe("201\r302"); }, Graba,
+     [] { return Hay(Alumno.Busca(kAna)->Info(CicloDe(kAnioDePrueba + 1)).Grado == 302); }, "TIZARO.JNL",
+     [](Escuela& escuela) {
+       escuela.AltaGrado(302);
+       escuela.Cambia(kAna, [](TAlumno& a) { a.Info(CicloDe(kAnioDePrueba + 1)) = {.Nivel = 3, .Grado = 301}; });
+       escuela.Debita(kAna, Matricula(kAnioDePrueba + 1), 800);
+     }},
+    {"the numbers of the students", 1253, [](Puesto& puesto) { puesto.Escribe("101\r201"); }, Graba,
+     [] { return Hay(Legajo(kBeto) == 1); }},
+    {"the fee items of a range", 1422, [](Puesto& puesto) { puesto.Escribe("2\r1\r30\r1/26\r2/26\rA\rC1\r"); }, Graba,
+     [] { return Hay(Items(kDario, 2) == "APIIIIIIIIIIIII"); }},
+    {"the fee items copied forward", 1423, [](Puesto& puesto) { puesto.Escribe("3\r"); }, Graba,
+     [] { return Hay(Items(kAna, 3) == "IIPD"); }, "TIZARO.JNL",
+     [](Escuela& escuela) {
+       for (const DocTipo alumno : {kAna, kBeto, kCarla, kDario})
+         escuela.Cambia(alumno, [](TAlumno& a) { a.Info().Codigo[2] = "IIPD"; });
+     }},
+    {"the configuration", 112, [](Puesto& puesto) { puesto.Escribe("n\r4\r2\r0\r1\r"); }, Graba,
+     [] {
+       return Hay(LeeConfig() == RConfigTipo{0, "", 'N', 4, 2, 0, 1});
+     },
+     "Tizaro.cfg"},
+    {"the subjects of the fees", 1413, [](Puesto& puesto) { puesto.Escribe("Ingles"); }, Graba,
+     [] { return Hay(LeeMateria(Matricula())[1][1] == "Ingles"); }},
+    {"the fee amounts", 1415, [](Puesto& puesto) { puesto.Escribe("1500.25"); }, Graba,
+     [] { return Hay(LeeArancel(Matricula())[1][1] == 1500.25); }},
+    {"the due dates", 1416, [](Puesto& puesto) { puesto.Escribe("100326"); }, Graba,
+     [] { return Hay(LeeVcto(Matricula())[1].Fecha == 20260310); }},
+    {"the payment places", 1417, [](Puesto& puesto) { puesto.Tecla(CNext, 5).Escribe("Mutual"); }, Graba,
+     [] {
+       LeeLuPago();
+       return Hay(RLuPago[5] == "Mutual");
+     },
+     "LuPagos.dat"},
+    {"the fee aliases", 1418, [](Puesto& puesto) { puesto.Escribe("0/27\rMATR."); }, Graba,
+     [] {
+       LeeCtaAlias();
+       return Hay(GetAlias(Matricula(kAnioDePrueba + 1)) == "MATR.");
+     }},
+    {"the receipt heading", 1424, [](Puesto& puesto) { puesto.Escribe("\rGracias"); }, Graba,
+     [] { return Hay(LeeTexto()[2] == "Gracias"); }, "Recibo.Txt"},
 };
 
 INSTANTIATE_TEST_SUITE_P(Secretaria, DiscoQueFalla,
