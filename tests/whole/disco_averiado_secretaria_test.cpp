@@ -11,6 +11,7 @@
 #include "tables/academic/asignaturas.h"
 #include "tables/academic/asistencia.h"
 #include "tables/accounting/bancos.h"
+#include "tables/accounting/comprobantes.h"
 #include "tables/accounting/cuentas.h"
 #include "tables/accounting/informes.h"
 #include "tables/accounting/operaciones.h"
@@ -47,6 +48,21 @@ int Legajo(DocTipo alumno) { return Alumno.Busca(alumno)->Info().Legajo; }
 std::string Items(DocTipo alumno, int cuota) { return Alumno.Busca(alumno)->Info().Codigo[cuota]; }
 Cuota Matricula(int anio = kAnioDePrueba) { return Cuota(0, anio); }
 
+// A paying operation that closes against the cash account, and a voucher of it made in March.
+void UnaContabilidad(Escuela& escuela) {
+  escuela.AltaCuenta(100, 11010000, "CAJA");
+  escuela.AltaCuenta(500, 51010000, "LIBRERIA");
+  COpera.Guarda({.NUMERO = 1, .DESCRIPCION = "PAGO CAJA", .ING_EGR = coEgreso, .CIERRE = 1});
+  Cpro.Guarda({.Numero = 1, .Descripcion = "FACTURA A"});
+  RCMasterTipo empresa;
+  empresa.Cierre = {.Leg_Caja = 100};
+  GrabaCMaster(empresa);
+  escuela.Asienta({.Operacion = 1, .Fecha = 20260305, .Tipo = 1, .Numero = 1'0000'0001, .Detalle = "Marzo"},
+                  {{.Legajo = 500, .Importe = 20}, {.Legajo = 100, .Importe = -20}});
+}
+
+void AbreElDeMarzo(Puesto& puesto) { puesto.Tecla(CBusca).Escribe("010326").Tecla(CSave).Tecla(CEnter); }
+
 // Marta may change her own password.
 void EntraMarta(Puesto& puesto) {
   VuelveAlMenu(puesto);
@@ -71,6 +87,17 @@ const Grabacion kSecretaria[] = {
      DejaLaLista, [] { return static_cast<int>(Citas.Con(kAna).Lista().size()); }},
     {"a user", 113, [](Puesto& puesto) { puesto.Escribe("marta\rMarta Gomez\rclave"); }, Graba,
      [] { return Hay(User.Busca("marta").has_value()); }},
+    {"a voucher", 36, [](Puesto& puesto) { puesto.Escribe("1\r160326\r1\r3-15\rResmas\r500\r100\r"); }, Graba,
+     [] { return Hay(CH.Busca(2).has_value()); }, "TIZARO.JNL", UnaContabilidad},
+    {"a voucher changed", 36,
+     [](Puesto& puesto) {
+       AbreElDeMarzo(puesto);
+       puesto.Escribe("\r\r\r\rCorregido\r");
+     },
+     [](Puesto& puesto) { puesto.Tecla(CSave).Escribe("s"); }, [] { return Hay(CH.Busca(1)->Detalle == "Corregido"); },
+     "TIZARO.JNL", UnaContabilidad},
+    {"a voucher deleted", 36, AbreElDeMarzo, [](Puesto& puesto) { puesto.Tecla(CBorra).Escribe("s"); },
+     [] { return Hay(!CH.Busca(1)); }, "TIZARO.JNL", UnaContabilidad},
     {"a voucher type", 312, [](Puesto& puesto) { puesto.Escribe("150\rFACTURA A\rFC A\r "); }, Graba,
      [] { return Hay(Cpro.Busca(150).has_value()); }},
     {"an operation", 313, [](Puesto& puesto) { puesto.Escribe("12\rCOBRANZA"); }, Graba,
