@@ -192,5 +192,29 @@ INSTANTIATE_TEST_SUITE_P(Secretaria, DiscoQueFalla,
                          testing::Combine(testing::ValuesIn(kSecretaria), testing::Values(ENOSPC, EIO)),
                          NombreDeGrabacion);
 
+// A password kept as typed by an older release is converted when its user logs in. A disk that refuses that is told,
+// the user is let in all the same, and a later log-in converts it.
+TEST(DiscoQueFallaAlEntrar, AnOldPasswordThatCannotBeConvertedStillLetsItsUserIn) {
+  Escuela escuela;
+  ASSERT_TRUE(User.Graba({"viejo", "Usuario Antiguo", "abc"}));
+  DiscoAveriado disco;
+  Puesto puesto(escuela, {.disco = &disco});
+
+  disco.Falla(EIO);
+  puesto.SaleDelMenu().Entra("viejo", "abc");
+  ASSERT_FALSE(puesto.Terminado()) << puesto.Error();
+  EXPECT_THAT(Aviso(puesto), testing::AllOf(testing::HasSubstr("Error en el archivo"), testing::HasSubstr("TIZARO.JNL"),
+                                            testing::HasSubstr(Causa(EIO))));
+  puesto.Tecla(CEsc);
+  EXPECT_TRUE(puesto.EnElMenu());
+  EXPECT_EQ(User.Busca("viejo")->Clave, "abc");
+  EXPECT_TRUE(TurnoDeEscrituraLibre(escuela));
+
+  disco.Repara();
+  puesto.SaleDelMenu().Entra("viejo", "abc");
+  EXPECT_TRUE(puesto.EnElMenu());
+  EXPECT_EQ(User.Busca("viejo")->Clave, kClaveCifrada);
+}
+
 }  // namespace
 }  // namespace tizaro
