@@ -125,16 +125,14 @@ void PantallaDeAsistencias::EditaHoja() {
     switch (paginas_[pagina_ - 1].presentes.Edit()) {
       case CEsc: return;
       case CSave:
-        if (Graba()) return;
-        AvisaQueNoSeGrabo();
+        if (GrabaOAvisa([this] { return Graba(); })) return;
         break;
       case CAnt: Pasa(false); break;
       case CSig: Pasa(true); break;
       case CBorra:
         if (!existe_) {
           Beep();
-        } else if (ConfiBorra()) {
-          Asis.Borra(guardada_);
+        } else if (ConfiBorra() && IntentaConArchivos([this] { Asis.Borra(guardada_); })) {
           return;
         }
         break;

@@ -3,6 +3,7 @@
 #include "tables/avisos.h"
 #include "tables/candado.h"
 #include "ui/forms/form.h"
+#include "ui/mensajes.h"
 #include "ui/protector.h"
 #include "util/config.h"
 #include "util/globales.h"
@@ -44,10 +45,13 @@ void AmConfig() {
   form.Add<FByte>({5, 10}, "Tipo (1-5, 0: al azar) : ", r.Slp_Tipo, 0, 5);
   form.Show();
 
-  char tecla;
-  while ((tecla = form.EditaHasta({CSave, CEsc, CF8})) == CF8) Pantalla_Espera(r.Slp_Tipo);
-  if (tecla == CEsc) return;
-  GrabaConfig(r);
+  // A file that cannot be written is told, and the editing goes on with what was typed.
+  while (true) {
+    char tecla;
+    while ((tecla = form.EditaHasta({CSave, CEsc, CF8})) == CF8) Pantalla_Espera(r.Slp_Tipo);
+    if (tecla == CEsc) return;
+    if (IntentaConArchivos([&r] { GrabaConfig(r); })) break;
+  }
   RConfig = r;
 }
 

@@ -1,6 +1,7 @@
 #include "accounting/vouchers/ingreso.h"
 
 #include <algorithm>
+#include <functional>
 #include <ranges>
 #include <set>
 #include <utility>
@@ -101,7 +102,8 @@ class PantallaDeComprobantes {
   void PostEdit(char& tecla);
 
   void Graba();
-  void Modifica();
+  // False when a file failed: the voucher then stays on view as typed, to be saved again.
+  bool Modifica();
   void Borra();
   bool Consulta();
   void Lee(int codigo);
@@ -233,43 +235,44 @@ RComproTipo PantallaDeComprobantes::Comprobante() const {
 
 void Avisa(const Rechazo& rechazo) { Mensaje(rechazo.titulo, rechazo.texto); }
 
-void PantallaDeComprobantes::Graba() {
+enum class Escritura { Hecha, Rechazada, Fallida };
+
+// Runs one write of the voucher while the update box shows. A refusal, or a file that failed, has been told and wrote
+// nothing.
+Escritura EscribeComprobante(const std::function<std::optional<Rechazo>()>& escritura) {
   std::optional<Rechazo> rechazo;
-  {
-    const Ventana aviso = ShowActual();
-    rechazo = GrabaComprobante(Comprobante());
-  }
-  if (!rechazo) {
+  if (!IntentaConArchivos([&] {
+        const Ventana aviso = ShowActual();
+        rechazo = escritura();
+      }))
+    return Escritura::Fallida;
+  if (!rechazo) return Escritura::Hecha;
+  Avisa(*rechazo);
+  return Escritura::Rechazada;
+}
+
+void PantallaDeComprobantes::Graba() {
+  if (EscribeComprobante([this] { return GrabaComprobante(Comprobante()); }) == Escritura::Hecha) {
     estado_ = Es_Comienzo;
     return;
   }
   // What was typed stays, to be saved again.
-  Avisa(*rechazo);
   estado_ = Es_Edicion;
   conserva_ = true;
 }
 
-void PantallaDeComprobantes::Modifica() {
+bool PantallaDeComprobantes::Modifica() {
   if (!MensajeConf(kAtencion,
                    "Confirma la modificación del comprobante: "_cp + MCpro(cabecera_.Tipo, cabecera_.Numero)))
-    return;
-  std::optional<Rechazo> rechazo;
-  {
-    const Ventana aviso = ShowActual();
-    rechazo = ModificaComprobante(Comprobante());
-  }
-  if (rechazo) return Avisa(*rechazo);
-  LimpiaRegistro();
+    return true;
+  const Escritura escritura = EscribeComprobante([this] { return ModificaComprobante(Comprobante()); });
+  if (escritura == Escritura::Hecha) LimpiaRegistro();
+  return escritura != Escritura::Fallida;
 }
 
 void PantallaDeComprobantes::Borra() {
   if (!MensajeConf(kAtencion, "Confirma el borrado del comprobante: " + MCpro(leida_.Tipo, leida_.Numero))) return;
-  std::optional<Rechazo> rechazo;
-  {
-    const Ventana aviso = ShowActual();
-    rechazo = BorraComprobante(leida_.Codigo);
-  }
-  if (rechazo) return Avisa(*rechazo);
+  if (EscribeComprobante([this] { return BorraComprobante(leida_.Codigo); }) != Escritura::Hecha) return;
   LimpiaRegistro();
   estado_ = Es_Comienzo;
 }
@@ -334,12 +337,10 @@ bool PantallaDeComprobantes::Atiende(char tecla) {
     case CSave:
       if (estado_ != Es_Consulta) {
         Graba();
-      } else {
-        if (bloqueado_) {
-          Beep();
-        } else {
-          Modifica();
-        }
+      } else if (bloqueado_) {
+        Beep();
+        estado_ = Es_Comienzo;
+      } else if (Modifica()) {
         estado_ = Es_Comienzo;
       }
       break;

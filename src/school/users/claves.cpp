@@ -5,6 +5,7 @@
 #include "platform/ajustes.h"
 #include "platform/error.h"
 #include "tables/base.h"
+#include "ui/mensajes.h"
 
 namespace tizaro {
 namespace {
@@ -53,9 +54,9 @@ std::optional<RUserTipo> Identifica(const std::string& codigo, std::string_view 
   std::optional<RUserTipo> usuario = User.Busca(codigo);
   if (!usuario || !EsSuClave(*usuario, clave)) return std::nullopt;
   if (!clave.empty() && usuario->Clave == clave) {
-    // If the row is being edited elsewhere, the next log-in converts it.
+    // If the row is being edited elsewhere, or the disk refuses the change, the next log-in converts it.
     const Candado candado = User.LockReg(*usuario);
-    if (candado) GrabaUsuario(*usuario, false);
+    if (candado) IntentaConArchivos([&usuario] { GrabaUsuario(*usuario, false); });
   }
   return usuario;
 }

@@ -34,7 +34,8 @@ bool CheqClave(const CambioDeClave& cambio) {
   }
   const Candado candado = User.LockReg(*usuario);
   usuario->Clave = cambio.nueva;
-  return candado && GrabaUsuario(*usuario, false);
+  bool grabada = false;
+  return candado && IntentaConArchivos([&] { grabada = GrabaUsuario(*usuario, false); }) && grabada;
 }
 
 }  // namespace

@@ -93,8 +93,8 @@ std::string CvtCodigo(std::string_view codAnt, const CeldasDeCodigo& celdas) {
 
 void AutoCodigo() {
   const Ventana ventana({4, 2, 77, 24}, " Carga Automática de Códigos x Cuota "_cp);
+  ParamDeCodigo p;
   while (true) {
-    ParamDeCodigo p;
     DibujaGrilla();
     Form form;
     form.Add<FByte>({2, 2}, " Nivel Nro.         : ", p.Nivel, 1, kNiveles).Describe(FNivel);
@@ -105,7 +105,8 @@ void AutoCodigo() {
     for (int item = 1; item <= kCeldasDeCodigo; ++item) form.Add<FStr>({4 * item + 3, 13}, "", p.Codigo[item], 3);
     form.Add<TRadio>({2, 16}, " Actualiza a ...... : ", p.Modo, 2, Modos());
     if (!PideCambio(form, "           ~F2~: Comienza                ~ESC~:Sale", {1, 21}) || p.Nivel == 0) return;
-    CorreCambio([&p](CambioMasivo& corrida) { return CambiaCodigos(corrida, p); });
+    // After a run the window asks for the next one; a run that a file failed keeps what was typed.
+    if (CorreCambio([&p](CambioMasivo& corrida) { return CambiaCodigos(corrida, p); })) p = {};
   }
 }
 
