@@ -104,7 +104,7 @@ void CommandMenuTogle(TMenu& menu, int comando) {
 
 bool CommandEnabled(TMenu& menu, int comando) {
   const TMenuItem* item = FindCommandMenu(menu, comando);
-  return item == nullptr || !item->Disabled;
+  return item != nullptr && !item->Disabled;
 }
 
 PerfilDeMenu GetCommandDisables(const TMenu& menu) {

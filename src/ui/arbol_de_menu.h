@@ -45,7 +45,8 @@ std::string BytesDeMenu(const ArbolDeMenu& arbol);
 // Null when no item has that command.
 TMenuItem* FindCommandMenu(TMenu& menu, int comando);
 void CommandMenuTogle(TMenu& menu, int comando);
-// Whether the user whose rights the menu holds may run the command: none of its items is disabled.
+// Whether the user whose rights the menu holds may run the command: the menu holds it, enabled. One that the menu
+// lacks is nobody's.
 bool CommandEnabled(TMenu& menu, int comando);
 
 // A user's disabled commands as they are stored: five digits each, forty to a part.

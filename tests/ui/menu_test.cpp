@@ -105,6 +105,15 @@ TEST(Menu, AProfileHoldsFortyCommandsToAPart) {
   EXPECT_EQ(GetCommandDisables(menu), PerfilDeMenu{"0004100042"});
 }
 
+// A right is given by the menu: a command that it disables, or does not hold at all, is not the user's to run.
+TEST(Menu, ACommandIsTheUsersOnlyWhenTheMenuHoldsItEnabled) {
+  TMenu menu = {{Comando("uno", 1), Comando("dos", 2)}};
+  CommandMenuTogle(menu, 2);
+  EXPECT_TRUE(CommandEnabled(menu, 1));
+  EXPECT_FALSE(CommandEnabled(menu, 2));
+  EXPECT_FALSE(CommandEnabled(menu, 3));
+}
+
 TEST(Menu, ABoxIsKeptOnTheScreen) {
   const TMenu menu = {{Caja("x", 1, {Comando("doce letras.", 1)})}};  // 20 columns, 22 when there is room
   const std::pair<Punto, Rect> kCasos[] = {
