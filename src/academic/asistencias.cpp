@@ -3,7 +3,7 @@
 #include <map>
 
 #include "school/grades/campos.h"
-#include "tables/avisos.h"
+#include "shapes/avisos.h"
 #include "tables/students/alumnos.h"
 #include "tables/students/grados.h"
 #include "ui/forms/form.h"

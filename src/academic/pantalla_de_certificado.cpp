@@ -2,7 +2,7 @@
 
 #include "platform/archivos.h"
 #include "platform/rutas.h"
-#include "tables/browse/campos_de_alumno.h"
+#include "shapes/browse/campos_de_alumno.h"
 #include "tables/students/alumnos.h"
 #include "ui/impresion/impresion.h"
 #include "ui/mensajes.h"

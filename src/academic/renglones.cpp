@@ -1,7 +1,7 @@
 #include "academic/renglones.h"
 
 #include "platform/codigos_de_tecla.h"
-#include "tables/avisos.h"
+#include "shapes/avisos.h"
 #include "ui/mensajes.h"
 
 namespace tizaro {

@@ -1,6 +1,6 @@
 #include "shell/configuracion.h"
 
-#include "tables/avisos.h"
+#include "shapes/avisos.h"
 #include "tables/candado.h"
 #include "ui/forms/form.h"
 #include "ui/mensajes.h"

@@ -1,9 +1,9 @@
 #include <gmock/gmock.h>
 
+#include "shapes/browse/campo_de_busqueda.h"
+#include "shapes/browse/pedido_de_alumno.h"
 #include "support/consola.h"
 #include "support/escuela.h"
-#include "tables/browse/campo_de_busqueda.h"
-#include "tables/browse/pedido_de_alumno.h"
 #include "tables/staff/usuarios.h"
 #include "tables/students/grados.h"
 #include "ui/forms/form.h"

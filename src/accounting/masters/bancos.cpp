@@ -1,6 +1,6 @@
 #include "accounting/masters/bancos.h"
 
-#include "tables/abm.h"
+#include "shapes/abm.h"
 #include "tables/accounting/bancos.h"
 
 namespace tizaro {

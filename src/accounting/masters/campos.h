@@ -5,7 +5,7 @@
 #include <string_view>
 
 #include "accounting/masters/operaciones.h"
-#include "tables/browse/campo_de_busqueda.h"
+#include "shapes/browse/campo_de_busqueda.h"
 
 namespace tizaro {
 

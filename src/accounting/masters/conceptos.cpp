@@ -1,7 +1,7 @@
 #include "accounting/masters/conceptos.h"
 
 #include "accounting/masters/listado_de_maestro.h"
-#include "tables/abm.h"
+#include "shapes/abm.h"
 #include "util/vector.h"
 
 namespace tizaro {

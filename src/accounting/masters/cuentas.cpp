@@ -4,7 +4,7 @@
 #include <array>
 
 #include "accounting/masters/listado_de_maestro.h"
-#include "tables/abm.h"
+#include "shapes/abm.h"
 
 namespace tizaro {
 namespace {

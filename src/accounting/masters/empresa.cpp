@@ -1,6 +1,6 @@
 #include "accounting/masters/empresa.h"
 
-#include "tables/pantalla_de_parametros.h"
+#include "shapes/pantalla_de_parametros.h"
 #include "util/globales.h"
 #include "util/master.h"
 

@@ -2,7 +2,7 @@
 
 #include "accounting/masters/cuentas.h"
 #include "accounting/masters/operaciones.h"
-#include "tables/abm.h"
+#include "shapes/abm.h"
 #include "tables/accounting/informes.h"
 
 namespace tizaro {

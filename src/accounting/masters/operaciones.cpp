@@ -2,7 +2,7 @@
 
 #include <algorithm>
 
-#include "tables/abm.h"
+#include "shapes/abm.h"
 
 namespace tizaro {
 namespace {

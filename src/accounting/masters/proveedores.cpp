@@ -1,7 +1,7 @@
 #include "accounting/masters/proveedores.h"
 
 #include "accounting/masters/listado_de_maestro.h"
-#include "tables/abm.h"
+#include "shapes/abm.h"
 #include "tables/accounting/proveedores.h"
 
 namespace tizaro {

@@ -1,7 +1,7 @@
 #include "accounting/masters/tipos_de_comprobante.h"
 
 #include "accounting/masters/campos.h"
-#include "tables/abm.h"
+#include "shapes/abm.h"
 
 namespace tizaro {
 namespace {

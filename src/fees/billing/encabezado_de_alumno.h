@@ -1,7 +1,7 @@
 // The top of the screens that ask for a student and then show a form about that student.
 #pragma once
 
-#include "tables/browse/pedido_de_alumno.h"
+#include "shapes/browse/pedido_de_alumno.h"
 
 namespace tizaro {
 

@@ -3,7 +3,7 @@
 #include "fees/billing/lista_de_debitos.h"
 #include "fees/calc/saldo.h"
 #include "fees/calc/tarifario.h"
-#include "tables/avisos.h"
+#include "shapes/avisos.h"
 #include "tables/base.h"
 #include "tables/students/alumnos.h"
 #include "tables/students/familias.h"

@@ -4,7 +4,7 @@
 #include "fees/calc/saldo.h"
 #include "fees/calc/tarifario.h"
 #include "school/grades/campos.h"
-#include "tables/avisos.h"
+#include "shapes/avisos.h"
 #include "tables/base.h"
 #include "tables/students/alumnos.h"
 #include "tables/students/grados.h"

@@ -2,7 +2,7 @@
 
 #include "fees/calc/tarifario.h"
 #include "platform/archivos.h"
-#include "tables/avisos.h"
+#include "shapes/avisos.h"
 #include "tables/students/alumnos.h"
 #include "ui/mensajes.h"
 #include "util/bytes.h"

@@ -4,7 +4,7 @@
 #include "fees/billing/primer_recibo.h"
 #include "fees/billing/recibo.h"
 #include "fees/calc/tarifario.h"
-#include "tables/avisos.h"
+#include "shapes/avisos.h"
 #include "tables/fees/cuenta_corriente.h"
 #include "ui/forms/form.h"
 #include "ui/impresion/impresion.h"

@@ -3,9 +3,9 @@
 #include <array>
 
 #include "fees/calc/tarifario.h"
-#include "tables/avisos.h"
+#include "shapes/avisos.h"
+#include "shapes/pantalla_de_parametros.h"
 #include "tables/base.h"
-#include "tables/pantalla_de_parametros.h"
 #include "ui/mensajes.h"
 
 namespace tizaro {

@@ -4,7 +4,7 @@
 
 #include "platform/cp437.h"
 #include "platform/pantalla.h"
-#include "tables/avisos.h"
+#include "shapes/avisos.h"
 #include "ui/teclas.h"
 #include "ui/ventanas.h"
 #include "util/parametros.h"

@@ -6,7 +6,7 @@
 #include <string>
 
 #include "fees/calc/calculo.h"
-#include "tables/browse/pedido_de_alumno.h"
+#include "shapes/browse/pedido_de_alumno.h"
 
 namespace tizaro {
 

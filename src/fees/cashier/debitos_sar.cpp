@@ -4,7 +4,7 @@
 
 #include "fees/calc/saldo.h"
 #include "fees/calc/tarifario.h"
-#include "tables/avisos.h"
+#include "shapes/avisos.h"
 #include "tables/base.h"
 #include "tables/fees/cuenta_corriente.h"
 #include "tables/students/alumnos.h"

@@ -1,7 +1,7 @@
 #include "fees/cashier/graba_pago.h"
 
 #include "platform/cp437.h"
-#include "tables/avisos.h"
+#include "shapes/avisos.h"
 #include "tables/base.h"
 #include "ui/mensajes.h"
 #include "ui/teclas.h"

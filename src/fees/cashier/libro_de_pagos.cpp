@@ -2,7 +2,7 @@
 
 #include <functional>
 
-#include "tables/browse/campos_de_alumno.h"
+#include "shapes/browse/campos_de_alumno.h"
 #include "tables/fees/cuenta_corriente.h"
 #include "tables/students/alumnos.h"
 #include "ui/impresion/listado.h"

@@ -2,9 +2,9 @@
 
 #include <algorithm>
 
-#include "tables/avisos.h"
+#include "shapes/avisos.h"
+#include "shapes/browse/pedido_de_alumno.h"
 #include "tables/base.h"
-#include "tables/browse/pedido_de_alumno.h"
 #include "tables/fees/cuenta_corriente.h"
 #include "ui/forms/form.h"
 #include "ui/mensajes.h"

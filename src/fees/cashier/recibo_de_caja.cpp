@@ -4,7 +4,7 @@
 #include "fees/calc/tarifario.h"
 #include "fees/cashier/cajas_de_vencimiento.h"
 #include "fees/cashier/graba_pago.h"
-#include "tables/avisos.h"
+#include "shapes/avisos.h"
 #include "tables/students/familias.h"
 #include "ui/forms/form.h"
 #include "ui/mensajes.h"

@@ -3,8 +3,8 @@
 #include <string>
 #include <string_view>
 
-#include "tables/browse/campos_de_alumno.h"
-#include "tables/pantalla_de_parametros.h"
+#include "shapes/browse/campos_de_alumno.h"
+#include "shapes/pantalla_de_parametros.h"
 #include "util/globales.h"
 #include "util/registro.h"
 #include "util/texto.h"

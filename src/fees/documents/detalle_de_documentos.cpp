@@ -1,6 +1,6 @@
 #include "fees/documents/detalle_de_documentos.h"
 
-#include "tables/avisos.h"
+#include "shapes/avisos.h"
 #include "ui/forms/form.h"
 #include "util/config.h"
 #include "util/numeros.h"

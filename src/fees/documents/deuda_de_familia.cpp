@@ -7,7 +7,7 @@
 #include "fees/calc/tarifario.h"
 #include "fees/documents/calculo_impreso.h"
 #include "fees/documents/familia_bloqueada.h"
-#include "tables/avisos.h"
+#include "shapes/avisos.h"
 #include "tables/fees/cuenta_corriente.h"
 #include "tables/students/alumnos.h"
 #include "tables/students/promesas.h"

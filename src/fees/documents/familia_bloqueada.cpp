@@ -1,7 +1,7 @@
 #include "fees/documents/familia_bloqueada.h"
 
 #include "platform/pantalla.h"
-#include "tables/avisos.h"
+#include "shapes/avisos.h"
 #include "ui/mensajes.h"
 #include "util/texto.h"
 

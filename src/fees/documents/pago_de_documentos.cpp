@@ -3,7 +3,7 @@
 #include <algorithm>
 
 #include "fees/documents/familia_bloqueada.h"
-#include "tables/avisos.h"
+#include "shapes/avisos.h"
 #include "tables/base.h"
 #include "tables/fees/documentos.h"
 #include "ui/forms/form.h"

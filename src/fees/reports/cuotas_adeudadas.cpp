@@ -6,7 +6,7 @@
 
 #include "fees/reports/deuda_actualizada.h"
 #include "school/families/marca_de_familias.h"
-#include "tables/browse/campos_de_alumno.h"
+#include "shapes/browse/campos_de_alumno.h"
 #include "tables/fees/cuenta_corriente.h"
 #include "tables/students/alumnos.h"
 #include "tables/students/familias.h"

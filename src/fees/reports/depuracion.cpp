@@ -3,7 +3,7 @@
 #include <algorithm>
 #include <vector>
 
-#include "tables/avisos.h"
+#include "shapes/avisos.h"
 #include "tables/base.h"
 #include "tables/fees/cuenta_corriente.h"
 #include "ui/impresion/listado.h"

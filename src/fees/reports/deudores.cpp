@@ -5,7 +5,7 @@
 
 #include "fees/reports/cuotas_por_grado.h"
 #include "fees/reports/pago_de_cuota.h"
-#include "tables/avisos.h"
+#include "shapes/avisos.h"
 #include "tables/students/alumnos.h"
 #include "ui/impresion/listado.h"
 #include "util/fechas.h"

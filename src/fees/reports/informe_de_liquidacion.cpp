@@ -5,7 +5,7 @@
 #include "fees/calc/saldo.h"
 #include "fees/calc/tarifario.h"
 #include "school/grades/campos.h"
-#include "tables/browse/campos_de_alumno.h"
+#include "shapes/browse/campos_de_alumno.h"
 #include "tables/students/alumnos.h"
 #include "ui/forms/campos_especiales.h"
 #include "ui/impresion/escp.h"

@@ -7,7 +7,7 @@
 #include <vector>
 
 #include "fees/reports/deuda_actualizada.h"
-#include "tables/browse/campos_de_alumno.h"
+#include "shapes/browse/campos_de_alumno.h"
 #include "tables/fees/documentos.h"
 #include "tables/students/alumnos.h"
 #include "tables/students/promesas.h"

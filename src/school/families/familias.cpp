@@ -1,7 +1,7 @@
 #include "school/families/familias.h"
 
-#include "tables/abm.h"
-#include "tables/avisos.h"
+#include "shapes/abm.h"
+#include "shapes/avisos.h"
 #include "tables/students/familias.h"
 #include "util/nombres.h"
 

@@ -1,6 +1,6 @@
 #include "school/families/marca_de_familias.h"
 
-#include "tables/browse/busqueda.h"
+#include "shapes/browse/busqueda.h"
 #include "tables/students/familias.h"
 #include "ui/ventanas.h"
 #include "util/texto.h"

@@ -1,6 +1,6 @@
 #include "school/grades/grados.h"
 
-#include "tables/abm.h"
+#include "shapes/abm.h"
 #include "tables/students/grados.h"
 #include "ui/impresion/listado.h"
 

@@ -2,8 +2,8 @@
 
 #include <optional>
 
-#include "tables/avisos.h"
-#include "tables/browse/pedido_de_alumno.h"
+#include "shapes/avisos.h"
+#include "shapes/browse/pedido_de_alumno.h"
 #include "tables/students/alumnos.h"
 #include "ui/mensajes.h"
 

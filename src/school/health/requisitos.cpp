@@ -4,7 +4,7 @@
 
 #include "school/health/catalogo.h"
 #include "school/health/ficha_de_alumno.h"
-#include "tables/pantalla_de_parametros.h"
+#include "shapes/pantalla_de_parametros.h"
 #include "util/globales.h"
 
 namespace tizaro {

@@ -6,7 +6,7 @@
 
 #include "school/health/catalogo.h"
 #include "school/health/ficha_de_alumno.h"
-#include "tables/pantalla_de_parametros.h"
+#include "shapes/pantalla_de_parametros.h"
 #include "tables/students/vacunas.h"
 #include "util/globales.h"
 #include "util/master.h"

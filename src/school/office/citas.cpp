@@ -5,9 +5,9 @@
 #include <vector>
 
 #include "school/office/observaciones.h"
-#include "tables/avisos.h"
-#include "tables/browse/pedido_de_alumno.h"
-#include "tables/cambios.h"
+#include "shapes/avisos.h"
+#include "shapes/browse/pedido_de_alumno.h"
+#include "shapes/cambios.h"
 #include "tables/students/alumnos.h"
 #include "tables/students/citas.h"
 #include "tables/students/grados.h"

@@ -3,7 +3,7 @@
 #include <vector>
 
 #include "platform/codigos_de_tecla.h"
-#include "tables/avisos.h"
+#include "shapes/avisos.h"
 #include "ui/editor.h"
 #include "ui/impresion/listado.h"
 #include "util/memo.h"

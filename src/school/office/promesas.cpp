@@ -7,8 +7,8 @@
 
 #include "school/office/lineas_de_revision.h"
 #include "school/office/observaciones.h"
-#include "tables/avisos.h"
-#include "tables/cambios.h"
+#include "shapes/avisos.h"
+#include "shapes/cambios.h"
 #include "tables/fees/documentos.h"
 #include "tables/students/familias.h"
 #include "tables/students/promesas.h"

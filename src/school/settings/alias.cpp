@@ -2,10 +2,10 @@
 
 #include <array>
 
-#include "tables/avisos.h"
+#include "shapes/avisos.h"
+#include "shapes/pantalla_de_parametros.h"
 #include "tables/base.h"
 #include "tables/fees/aranceles.h"
-#include "tables/pantalla_de_parametros.h"
 #include "ui/mensajes.h"
 #include "util/globales.h"
 

@@ -1,6 +1,6 @@
 #include "school/settings/becas.h"
 
-#include "tables/pantalla_de_parametros.h"
+#include "shapes/pantalla_de_parametros.h"
 #include "util/globales.h"
 #include "util/parametros.h"
 

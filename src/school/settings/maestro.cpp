@@ -2,7 +2,7 @@
 
 #include <array>
 
-#include "tables/pantalla_de_parametros.h"
+#include "shapes/pantalla_de_parametros.h"
 #include "util/globales.h"
 #include "util/master.h"
 

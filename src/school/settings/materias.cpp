@@ -1,8 +1,8 @@
 #include "school/settings/materias.h"
 
-#include "tables/avisos.h"
+#include "shapes/avisos.h"
+#include "shapes/pantalla_de_parametros.h"
 #include "tables/base.h"
-#include "tables/pantalla_de_parametros.h"
 #include "ui/mensajes.h"
 #include "util/globales.h"
 

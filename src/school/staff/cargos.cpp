@@ -5,8 +5,8 @@
 
 #include "school/staff/antiguedad.h"
 #include "school/staff/docentes.h"
-#include "tables/avisos.h"
-#include "tables/cambios.h"
+#include "shapes/avisos.h"
+#include "shapes/cambios.h"
 #include "tables/staff/docentes.h"
 #include "ui/forms/form.h"
 #include "ui/impresion/impresion.h"

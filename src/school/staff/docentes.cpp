@@ -1,6 +1,6 @@
 #include "school/staff/docentes.h"
 
-#include "tables/abm.h"
+#include "shapes/abm.h"
 #include "tables/staff/docentes.h"
 
 namespace tizaro {

@@ -1,7 +1,7 @@
 // The teachers' file, and the field that finds a teacher by number or by name.
 #pragma once
 
-#include "tables/browse/campo_de_busqueda.h"
+#include "shapes/browse/campo_de_busqueda.h"
 
 namespace tizaro {
 

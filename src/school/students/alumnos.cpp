@@ -1,8 +1,8 @@
 #include "school/students/alumnos.h"
 
 #include "school/students/mudanza.h"
-#include "tables/abm.h"
-#include "tables/avisos.h"
+#include "shapes/abm.h"
+#include "shapes/avisos.h"
 #include "tables/fees/aranceles.h"
 #include "tables/students/alumnos.h"
 #include "tables/students/grados.h"

@@ -1,7 +1,7 @@
 #include "school/users/ingreso.h"
 
 #include "school/users/claves.h"
-#include "tables/avisos.h"
+#include "shapes/avisos.h"
 #include "ui/forms/form.h"
 #include "ui/mensajes.h"
 #include "util/globales.h"

@@ -1,8 +1,8 @@
 #include "school/users/usuarios.h"
 
 #include "school/users/claves.h"
-#include "tables/abm.h"
-#include "tables/browse/campo_de_busqueda.h"
+#include "shapes/abm.h"
+#include "shapes/browse/campo_de_busqueda.h"
 #include "ui/menu.h"
 
 namespace tizaro {

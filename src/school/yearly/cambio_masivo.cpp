@@ -1,6 +1,6 @@
 #include "school/yearly/cambio_masivo.h"
 
-#include "tables/avisos.h"
+#include "shapes/avisos.h"
 #include "tables/base.h"
 #include "tables/fees/cuenta_corriente.h"
 #include "tables/students/alumnos.h"

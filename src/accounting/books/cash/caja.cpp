@@ -1,8 +1,8 @@
 #include "accounting/books/cash/caja.h"
 
 #include "platform/pantalla.h"
+#include "shapes/avisos.h"
 #include "tables/accounting/caja.h"
-#include "tables/avisos.h"
 #include "ui/forms/form.h"
 #include "ui/teclas.h"
 #include "ui/ventanas.h"

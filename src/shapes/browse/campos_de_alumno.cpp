@@ -1,4 +1,4 @@
-#include "tables/browse/campos_de_alumno.h"
+#include "shapes/browse/campos_de_alumno.h"
 
 #include <utility>
 

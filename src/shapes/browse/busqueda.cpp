@@ -1,4 +1,4 @@
-#include "tables/browse/busqueda.h"
+#include "shapes/browse/busqueda.h"
 
 #include <algorithm>
 #include <memory>

@@ -1,8 +1,8 @@
-#include "tables/abm.h"
+#include "shapes/abm.h"
 
 #include <algorithm>
 
-#include "tables/avisos.h"
+#include "shapes/avisos.h"
 
 namespace tizaro {
 namespace {

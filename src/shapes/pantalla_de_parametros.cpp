@@ -1,6 +1,6 @@
-#include "tables/pantalla_de_parametros.h"
+#include "shapes/pantalla_de_parametros.h"
 
-#include "tables/avisos.h"
+#include "shapes/avisos.h"
 
 namespace tizaro {
 

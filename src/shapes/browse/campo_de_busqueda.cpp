@@ -1,4 +1,4 @@
-#include "tables/browse/campo_de_busqueda.h"
+#include "shapes/browse/campo_de_busqueda.h"
 
 #include "util/texto.h"
 

@@ -6,7 +6,7 @@
 #include <optional>
 #include <string>
 
-#include "tables/browse/campos_de_alumno.h"
+#include "shapes/browse/campos_de_alumno.h"
 
 namespace tizaro {
 

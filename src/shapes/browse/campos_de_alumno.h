@@ -6,7 +6,7 @@
 #include <string_view>
 #include <vector>
 
-#include "tables/browse/campo_de_busqueda.h"
+#include "shapes/browse/campo_de_busqueda.h"
 #include "tables/students/alumno.h"
 #include "ui/forms/form.h"
 #include "util/nombres.h"

@@ -13,7 +13,7 @@
 #include <vector>
 
 #include "engine/base_de_datos.h"
-#include "tables/avisos.h"
+#include "shapes/avisos.h"
 #include "tables/base.h"
 #include "tables/tabla.h"
 #include "ui/lista.h"

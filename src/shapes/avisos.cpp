@@ -1,4 +1,4 @@
-#include "tables/avisos.h"
+#include "shapes/avisos.h"
 
 #include "ui/mensajes.h"
 #include "ui/teclas.h"

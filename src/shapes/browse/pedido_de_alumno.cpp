@@ -1,4 +1,4 @@
-#include "tables/browse/pedido_de_alumno.h"
+#include "shapes/browse/pedido_de_alumno.h"
 
 #include <utility>
 

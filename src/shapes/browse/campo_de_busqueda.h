@@ -8,7 +8,7 @@
 #include <type_traits>
 #include <utility>
 
-#include "tables/browse/busqueda.h"
+#include "shapes/browse/busqueda.h"
 #include "ui/forms/campos_de_texto.h"
 #include "ui/forms/campos_numericos.h"
 
