@@ -115,6 +115,19 @@ class Pagos : public testing::Test {
   RCCTipo debito;
 };
 
+// The keys that end other forms (paging, the record keys, the function keys) keep the cursor on this one.
+TEST_F(Pagos, OnlyF2AsksForTheStudent) {
+  Puesto puesto(escuela);
+  puesto.Menu(161);
+  const Punto enElLugarDePago = puesto.Cursor();
+  for (const char tecla : {CAnt, CSig, CPgDn, CPgUp, CBusca, CF7, CBorra}) {
+    puesto.Tecla(tecla);
+    EXPECT_EQ(puesto.Cursor(), enElLugarDePago) << "key " << Ord(tecla);
+  }
+  puesto.Tecla(CSave);
+  EXPECT_THAT(puesto.Linea(21), HasSubstr("F6: Cambia Clave de Entrada"));
+}
+
 TEST_F(Pagos, PaidAtTheSecondDueDate) {
   Puesto puesto(escuela);
   Paga(puesto).Escribe("1-55\r");

@@ -1,5 +1,6 @@
 #include <gmock/gmock.h>
 
+#include <algorithm>
 #include <cstdlib>
 #include <random>
 #include <string>
@@ -49,19 +50,30 @@ class Teclado {
   }
   bool EnElMenu() const { return !enElPerfil_ && puesto_.EnElMenu(); }
 
-  // ESC, N for a question that only takes S or N, and Enter for a field that only Enter leaves (the receipt number of
-  // a payment).
+  // ESC, N for a question that only takes S or N, and Enter for a field that only Enter leaves: the receipt number of
+  // a payment, which takes no 0, so one is typed there first (ESC before it leaves the field ready to be typed over).
   void VuelveAlMenu() {
     constexpr int kVueltasALoSumo = 15;
     for (int vuelta = 0; vuelta < kVueltasALoSumo && !EnElMenu(); ++vuelta) {
       for (const char tecla : {CEsc, 'N', CEsc, CEnter}) {
         if (EnElMenu()) return;
+        if (tecla == CEnter && EnUnNumeroDeRecibo()) Pulsa('1');
         Pulsa(tecla);
       }
     }
   }
 
  private:
+  // The cursor stands at the start of a field whose title names a receipt.
+  bool EnUnNumeroDeRecibo() const {
+    constexpr size_t kLargoDeUnTitulo = 20;
+    const Punto cursor = puesto_.Cursor();
+    std::string titulo = puesto_.Texto({1, cursor.y}, cursor.x - 1);
+    titulo.erase(titulo.find_last_not_of(' ') + 1);
+    if (!puesto_.CursorVisible() || !titulo.ends_with(':')) return false;
+    return titulo.find("Recibo", titulo.size() - std::min(titulo.size(), kLargoDeUnTitulo)) != std::string::npos;
+  }
+
   Puesto& puesto_;
   bool enElPerfil_ = false;
 };
@@ -84,6 +96,17 @@ class TeclasAlAzar : public testing::Test {
 
   Escuela escuela;
 };
+
+// A payment's receipt number takes no 0 and only Enter leaves it: the way back types one, and records nothing.
+TEST_F(TeclasAlAzar, TheWayBackLeavesAPaymentsReceiptNumber) {
+  const size_t movimientos = escuela.Movimientos(kAna).size();
+  Puesto puesto(escuela);
+  Teclado teclado(puesto);
+  puesto.Menu(161).Tecla(CSave).Escribe("2-15\r");
+  teclado.VuelveAlMenu();
+  EXPECT_TRUE(teclado.EnElMenu()) << puesto.Pantalla();
+  EXPECT_EQ(escuela.Movimientos(kAna).size(), movimientos);
+}
 
 TEST_F(TeclasAlAzar, NoCommandCrashesHangsOrKeepsALock) {
   const int teclas = DelEntorno("TIZARO_TECLAS", 40);

@@ -117,7 +117,7 @@ void PagoDeCuotas::Atiende() {
     campoDeRecibo_.Show();
     WriteStr({23, 11}, Spc(5));
     TeclasDeLaFormaDePago();
-    if (form_.Edit() == CEsc) return;
+    if (form_.EditaHasta({CSave, CEsc}) == CEsc) return;
     param_.Porc_Pago = FRd(param_.Porc_Pago, 4);
     if (const std::optional<TAlumno> alumno = PideAlumnoDelPago(pedido_)) Cobra(*alumno);
   }
