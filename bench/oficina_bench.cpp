@@ -19,8 +19,8 @@
 #include "tables/fees/aranceles.h"
 #include "util/contador.h"
 #include "util/fechas.h"
-#include "util/master.h"
-#include "util/parametros.h"
+#include "workstation/master.h"
+#include "workstation/parametros.h"
 
 namespace tizaro {
 namespace {

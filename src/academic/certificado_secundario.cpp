@@ -5,6 +5,7 @@
 #include "ui/mensajes.h"
 #include "util/numeros.h"
 #include "util/traductor.h"
+#include "workstation/master.h"
 
 namespace tizaro {
 namespace {

@@ -6,6 +6,7 @@
 #include "school/grades/campos.h"
 #include "tables/students/grados.h"
 #include "ui/impresion/listado.h"
+#include "workstation/master.h"
 
 namespace tizaro {
 namespace {

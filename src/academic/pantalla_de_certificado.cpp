@@ -6,9 +6,9 @@
 #include "tables/students/alumnos.h"
 #include "ui/impresion/impresion.h"
 #include "ui/mensajes.h"
-#include "util/globales.h"
 #include "util/numeros.h"
 #include "util/traductor.h"
+#include "workstation/globales.h"
 
 namespace tizaro {
 namespace {

@@ -7,9 +7,9 @@
 #include "shell/engpar.h"
 #include "tables/catalogo.h"
 #include "util/carpetas.h"
-#include "util/config.h"
-#include "util/globales.h"
-#include "util/parametros.h"
+#include "workstation/config.h"
+#include "workstation/globales.h"
+#include "workstation/parametros.h"
 
 namespace tizaro {
 namespace {

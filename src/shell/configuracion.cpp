@@ -5,8 +5,8 @@
 #include "ui/forms/form.h"
 #include "ui/mensajes.h"
 #include "ui/protector.h"
-#include "util/config.h"
-#include "util/globales.h"
+#include "workstation/config.h"
+#include "workstation/globales.h"
 
 namespace tizaro {
 namespace {
@@ -53,6 +53,7 @@ void AmConfig() {
     if (IntentaConArchivos([&r] { GrabaConfig(r); })) break;
   }
   RConfig = r;
+  FijaProtector({.minutos = RConfig.Slp_Tiempo, .tipo = RConfig.Slp_Tipo});
 }
 
 }  // namespace tizaro

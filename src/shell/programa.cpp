@@ -21,11 +21,12 @@
 #include "tables/students/promesas.h"
 #include "ui/mensajes.h"
 #include "ui/menu.h"
+#include "ui/protector.h"
 #include "util/carpetas.h"
-#include "util/config.h"
-#include "util/globales.h"
-#include "util/master.h"
 #include "util/texto.h"
+#include "workstation/config.h"
+#include "workstation/globales.h"
+#include "workstation/master.h"
 
 namespace tizaro {
 namespace {
@@ -106,6 +107,7 @@ void Tizaro(std::string_view opciones) {
   LeeAjustes();
   const BaseAbierta base(LeeEngPar());
   RConfig = LeeConfig();
+  FijaProtector({.minutos = RConfig.Slp_Tiempo, .tipo = RConfig.Slp_Tipo});
   LeeCtaAlias();
   FijaCarpetas();
   LeeOpciones(opciones);

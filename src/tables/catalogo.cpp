@@ -7,8 +7,8 @@
 #include "tables/diseno.h"
 #include "tables/todas.h"
 #include "util/flujo.h"
-#include "util/globales.h"
 #include "util/texto.h"
+#include "workstation/globales.h"
 
 namespace tizaro {
 

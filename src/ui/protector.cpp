@@ -220,4 +220,14 @@ void ClrScr_Chau() {
   ClrScr();
 }
 
+namespace {
+
+AjustesDelProtector protector;
+
+}  // namespace
+
+void FijaProtector(AjustesDelProtector ajustes) { protector = ajustes; }
+
+AjustesDelProtector Protector() { return protector; }
+
 }  // namespace tizaro

@@ -7,7 +7,6 @@
 #include "platform/turno_de_escritura.h"
 #include "ui/mensajes.h"
 #include "ui/protector.h"
-#include "util/config.h"
 #include "util/texto.h"
 
 namespace tizaro {
@@ -20,13 +19,13 @@ std::string pendientes;
 char Traduce(char tecla) { return tecla == '\t' ? CNext : tecla; }
 
 std::optional<Milisegundos> PlazoDelProtector() {
-  if (RConfig.Slp_Tiempo == 0) return std::nullopt;
-  return std::chrono::minutes(RConfig.Slp_Tiempo) + std::chrono::seconds(1);
+  if (Protector().minutos == 0) return std::nullopt;
+  return std::chrono::minutes(Protector().minutos) + std::chrono::seconds(1);
 }
 
 int Espera_Tecla() {
   NadieEsperaEnElTurno();
-  while (!TerminalActual().Espera(PlazoDelProtector())) Pantalla_Espera(RConfig.Slp_Tipo);
+  while (!TerminalActual().Espera(PlazoDelProtector())) Pantalla_Espera(Protector().tipo);
   return TerminalActual().TomaTecla();
 }
 

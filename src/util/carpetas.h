@@ -5,6 +5,14 @@
 
 namespace tizaro {
 
+// The folders this workstation works with; the shell sets them. A folder is empty, for the start folder, or ends in
+// "\". RutaReal(EPath + "Becas.dat") is the file itself.
+inline std::string EPath;     // data files, counters and letter texts
+inline std::string UserPath;  // the workstation's own, which keeps its school year
+inline std::string TmpPath;   // the work files of sorts
+inline const std::string CPath = "COMPRAS\\";
+inline const std::string SecuPath = "SECU\\";
+
 // The path with the separator that ends a folder. An empty one, the start folder, stays empty.
 std::string ComoCarpeta(std::string ruta);
 

@@ -5,7 +5,7 @@
 
 #include "platform/archivos.h"
 #include "util/bytes.h"
-#include "util/globales.h"
+#include "util/carpetas.h"
 #include "util/texto.h"
 
 namespace tizaro {

@@ -6,7 +6,7 @@
 #include <optional>
 #include <vector>
 
-#include "util/globales.h"
+#include "util/carpetas.h"
 #include "util/temporal.h"
 
 namespace tizaro {

@@ -7,8 +7,8 @@
 #include "tables/accounting/cuentas.h"
 #include "tables/accounting/operaciones.h"
 #include "tables/accounting/valores.h"
-#include "util/master.h"
 #include "util/texto.h"
+#include "workstation/master.h"
 
 namespace tizaro {
 namespace {

@@ -13,7 +13,7 @@
 #include "tables/accounting/informes.h"
 #include "tables/accounting/operaciones.h"
 #include "tables/accounting/proveedores.h"
-#include "util/master.h"
+#include "workstation/master.h"
 
 namespace tizaro {
 namespace {

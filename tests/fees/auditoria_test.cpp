@@ -3,7 +3,7 @@
 
 #include "support/impreso.h"
 #include "support/puesto.h"
-#include "util/parametros.h"
+#include "workstation/parametros.h"
 
 namespace tizaro {
 namespace {

@@ -6,9 +6,10 @@
 #include "support/impreso.h"
 #include "support/puesto.h"
 #include "tables/students/promesas.h"
-#include "util/config.h"
-#include "util/globales.h"
 #include "util/texto.h"
+#include "workstation/config.h"
+#include "workstation/globales.h"
+#include "workstation/master.h"
 
 namespace tizaro {
 namespace {

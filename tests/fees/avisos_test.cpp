@@ -6,7 +6,7 @@
 
 #include "support/escuela.h"
 #include "tables/students/promesas.h"
-#include "util/config.h"
+#include "workstation/config.h"
 
 namespace tizaro {
 namespace {

@@ -9,7 +9,7 @@
 #include "tables/students/alumnos.h"
 #include "tables/students/familias.h"
 #include "util/contador.h"
-#include "util/parametros.h"
+#include "workstation/parametros.h"
 
 namespace tizaro {
 namespace {

@@ -4,7 +4,7 @@
 
 #include "platform/archivos.h"
 #include "support/puesto.h"
-#include "util/globales.h"
+#include "workstation/globales.h"
 
 namespace tizaro {
 namespace {

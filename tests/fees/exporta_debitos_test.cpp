@@ -9,8 +9,8 @@
 #include "platform/archivos.h"
 #include "support/impreso.h"
 #include "support/puesto.h"
-#include "util/globales.h"
 #include "util/texto.h"
+#include "workstation/globales.h"
 
 namespace tizaro {
 namespace {

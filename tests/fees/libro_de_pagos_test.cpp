@@ -4,7 +4,7 @@
 
 #include "support/puesto.h"
 #include "tables/students/alumnos.h"
-#include "util/parametros.h"
+#include "workstation/parametros.h"
 
 namespace tizaro {
 namespace {

@@ -4,8 +4,8 @@
 #include "support/impreso.h"
 #include "support/puesto.h"
 #include "util/bytes.h"
-#include "util/config.h"
 #include "util/contador.h"
+#include "workstation/config.h"
 
 namespace tizaro {
 namespace {

@@ -4,7 +4,7 @@
 
 #include "support/puesto.h"
 #include "util/contador.h"
-#include "util/parametros.h"
+#include "workstation/parametros.h"
 
 namespace tizaro {
 namespace {

@@ -8,7 +8,7 @@
 #include "fees/debits/debitos_adicionales.h"
 #include "support/puesto.h"
 #include "util/contador.h"
-#include "util/parametros.h"
+#include "workstation/parametros.h"
 
 namespace tizaro {
 namespace {

@@ -9,8 +9,9 @@
 #include "support/impreso.h"
 #include "tables/students/grados.h"
 #include "ui/impresion/impresion.h"
-#include "util/config.h"
 #include "util/traductor.h"
+#include "workstation/config.h"
+#include "workstation/master.h"
 
 namespace tizaro {
 namespace {

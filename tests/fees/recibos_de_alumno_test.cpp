@@ -5,7 +5,7 @@
 #include "support/impreso.h"
 #include "support/puesto.h"
 #include "util/contador.h"
-#include "util/parametros.h"
+#include "workstation/parametros.h"
 
 namespace tizaro {
 namespace {

@@ -7,7 +7,7 @@
 #include "support/puesto.h"
 #include "tables/students/familias.h"
 #include "tables/students/promesas.h"
-#include "util/globales.h"
+#include "workstation/globales.h"
 
 namespace tizaro {
 namespace {

@@ -1,12 +1,12 @@
-#include "util/parametros.h"
+#include "workstation/parametros.h"
 
 #include <gmock/gmock.h>
 
 #include "school/settings/alias.h"
 #include "school/settings/materias.h"
 #include "support/puesto.h"
-#include "util/master.h"
 #include "util/texto.h"
+#include "workstation/master.h"
 
 namespace tizaro {
 namespace {

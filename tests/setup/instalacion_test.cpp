@@ -6,7 +6,7 @@
 #include "platform/ajustes.h"
 #include "school/users/claves.h"
 #include "support/carpeta_temporal.h"
-#include "util/config.h"
+#include "workstation/config.h"
 
 namespace tizaro {
 namespace {

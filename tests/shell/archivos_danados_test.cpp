@@ -6,7 +6,7 @@
 #include <vector>
 
 #include "support/puesto.h"
-#include "util/config.h"
+#include "workstation/config.h"
 
 namespace tizaro {
 namespace {

@@ -5,9 +5,9 @@
 #include "school/users/claves.h"
 #include "shell/engpar.h"
 #include "support/puesto.h"
-#include "util/config.h"
-#include "util/master.h"
-#include "util/parametros.h"
+#include "workstation/config.h"
+#include "workstation/master.h"
+#include "workstation/parametros.h"
 
 namespace tizaro {
 namespace {

@@ -8,10 +8,10 @@
 #include "tables/accounting/proveedores.h"
 #include "tables/catalogo.h"
 #include "tables/students/grados.h"
-#include "util/config.h"
-#include "util/master.h"
-#include "util/parametros.h"
 #include "util/texto.h"
+#include "workstation/config.h"
+#include "workstation/master.h"
+#include "workstation/parametros.h"
 
 namespace tizaro {
 namespace {

@@ -5,7 +5,6 @@
 #include "support/consola.h"
 #include "ui/protector.h"
 #include "ui/ventanas.h"
-#include "util/config.h"
 
 namespace tizaro {
 namespace {
@@ -14,7 +13,7 @@ using namespace std::chrono_literals;
 
 class Teclas : public testing::Test {
  protected:
-  ~Teclas() override { RConfig = {}; }
+  ~Teclas() override { FijaProtector({}); }
 
   // Keeps every key, on a screen with something to lose.
   Consola Lector(const std::string& pendientes = "") {
@@ -45,8 +44,9 @@ TEST_F(Teclas, CtrlF10ShowsTheMemoryUntilAKey) {
 }
 
 TEST_F(Teclas, EachSaverStartsAfterTheIdleTimeSwallowsOneKeyAndRestoresTheScreen) {
-  for (RConfig.Slp_Tipo = 0; RConfig.Slp_Tipo <= 5; ++RConfig.Slp_Tipo) {
-    SCOPED_TRACE(RConfig.Slp_Tipo);
+  for (int tipo = 0; tipo <= 5; ++tipo) {
+    SCOPED_TRACE(tipo);
+    FijaProtector({.minutos = 2, .tipo = tipo});
     Consola consola = Lector();
     const Imagen antes = consola.Celdas();
     EXPECT_EQ(consola.Descansa(120s).Celdas(), antes);
@@ -58,8 +58,9 @@ TEST_F(Teclas, EachSaverStartsAfterTheIdleTimeSwallowsOneKeyAndRestoresTheScreen
 }
 
 TEST_F(Teclas, NoSaverRunsWhenItIsTurnedOffOrUnknown) {
-  for (const RConfigTipo& config : {RConfigTipo{.Slp_Tiempo = 0}, RConfigTipo{.Slp_Tipo = 6}}) {
-    RConfig = config;
+  for (const AjustesDelProtector ajustes :
+       {AjustesDelProtector{.minutos = 0, .tipo = 4}, AjustesDelProtector{.minutos = 2, .tipo = 6}}) {
+    FijaProtector(ajustes);
     Lector().Descansa(1h).Escribe("a");
     EXPECT_EQ(leidas_, "a");
   }

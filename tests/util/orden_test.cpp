@@ -6,7 +6,7 @@
 
 #include "platform/archivos.h"
 #include "support/carpeta_temporal.h"
-#include "util/globales.h"
+#include "workstation/globales.h"
 
 namespace tizaro {
 namespace {

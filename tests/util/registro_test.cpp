@@ -5,12 +5,12 @@
 #include <cerrno>
 
 #include "support/carpeta_temporal.h"
-#include "util/config.h"
 #include "util/flujo.h"
-#include "util/globales.h"
-#include "util/master.h"
 #include "util/memo.h"
-#include "util/parametros.h"
+#include "workstation/config.h"
+#include "workstation/globales.h"
+#include "workstation/master.h"
+#include "workstation/parametros.h"
 
 namespace tizaro {
 namespace {

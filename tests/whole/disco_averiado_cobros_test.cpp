@@ -10,10 +10,10 @@
 #include "tables/students/familias.h"
 #include "tables/students/promesas.h"
 #include "util/contador.h"
-#include "util/master.h"
 #include "util/memo.h"
-#include "util/parametros.h"
 #include "whole/grabaciones.h"
+#include "workstation/master.h"
+#include "workstation/parametros.h"
 
 namespace tizaro {
 namespace {

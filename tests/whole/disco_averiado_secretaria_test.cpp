@@ -22,10 +22,10 @@
 #include "tables/students/familias.h"
 #include "tables/students/requisitos.h"
 #include "tables/students/vacunas.h"
-#include "util/config.h"
-#include "util/master.h"
-#include "util/parametros.h"
 #include "whole/grabaciones.h"
+#include "workstation/config.h"
+#include "workstation/master.h"
+#include "workstation/parametros.h"
 
 namespace tizaro {
 namespace {

@@ -7,10 +7,10 @@
 
 #include "tables/academic/asignaturas.h"
 #include "tables/students/alumnos.h"
-#include "util/master.h"
-#include "util/parametros.h"
 #include "util/texto.h"
 #include "whole/grabaciones.h"
+#include "workstation/master.h"
+#include "workstation/parametros.h"
 
 namespace tizaro {
 namespace {

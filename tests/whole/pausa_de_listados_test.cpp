@@ -11,7 +11,7 @@
 #include "tables/students/familias.h"
 #include "tables/students/promesas.h"
 #include "util/memo.h"
-#include "util/parametros.h"
+#include "workstation/parametros.h"
 
 namespace tizaro {
 namespace {

@@ -13,6 +13,7 @@
 #include "util/fechas.h"
 #include "util/memo.h"
 #include "util/rangos.h"
+#include "workstation/master.h"
 
 namespace tizaro {
 namespace {

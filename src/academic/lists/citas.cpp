@@ -5,6 +5,7 @@
 #include "tables/students/grados.h"
 #include "ui/impresion/listado.h"
 #include "util/fechas.h"
+#include "workstation/master.h"
 
 namespace tizaro {
 namespace {

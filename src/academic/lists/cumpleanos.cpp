@@ -9,6 +9,7 @@
 #include "ui/impresion/listado.h"
 #include "util/fechas.h"
 #include "util/orden.h"
+#include "workstation/master.h"
 
 namespace tizaro {
 namespace {

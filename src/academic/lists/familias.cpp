@@ -2,6 +2,7 @@
 #include "academic/lists/listas.h"
 #include "ui/impresion/listado.h"
 #include "util/fechas.h"
+#include "workstation/master.h"
 
 namespace tizaro {
 namespace {

@@ -7,8 +7,8 @@
 #include "platform/pantalla.h"
 #include "tables/accounting/cuentas.h"
 #include "tables/accounting/proveedores.h"
-#include "util/config.h"
 #include "util/numeros.h"
+#include "workstation/config.h"
 
 namespace tizaro {
 

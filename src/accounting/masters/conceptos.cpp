@@ -3,6 +3,7 @@
 #include "accounting/masters/listado_de_maestro.h"
 #include "shapes/abm.h"
 #include "util/vector.h"
+#include "workstation/master.h"
 
 namespace tizaro {
 namespace {
@@ -12,7 +13,7 @@ constexpr Vector<std::string_view, FA_Manual, FA_120> FA_Str = {
     {"MANUAL", "INMEDIATA", "24 Hs.", "48 Hs.", "72 Hs.", "96 Hs.", "120 Hs."}};
 
 void EncabezaConceptos(int hoja) {
-  Println(PicaOn + CondOff + LineaDeTitulo("CONCEPTOS DE BANCO  -  %-32s-  %s  -  Hoja: %2d", hoja, RCMaster));
+  Println(PicaOn + CondOff + LineaDeTitulo("CONCEPTOS DE BANCO  -  %-32s-  %s  -  Hoja: %2d", hoja, RCMaster.Nombre));
   EntreRayas(80, {" Número  Descripción        Cheque    Debe/Haber   Fecha Acreditación"_cp});
 }
 

@@ -5,6 +5,7 @@
 
 #include "accounting/masters/listado_de_maestro.h"
 #include "shapes/abm.h"
+#include "workstation/master.h"
 
 namespace tizaro {
 namespace {
@@ -15,7 +16,7 @@ constexpr std::array kIndent = {10'000'000, 1'000'000, 10'000, 100, 1};
 constexpr int kAnchoDelPlan = 80;
 
 void EncabezaPlan(int hoja) {
-  Println(PicaOn + CondOff + LineaDeTitulo("PLAN DE CUENTAS  --  %-33s--  %s  --  Hoja: %2d", hoja, RCMaster));
+  Println(PicaOn + CondOff + LineaDeTitulo("PLAN DE CUENTAS  --  %-33s--  %s  --  Hoja: %2d", hoja, RCMaster.Nombre));
   Raya(kAnchoDelPlan);
 }
 

@@ -1,8 +1,8 @@
 #include "accounting/masters/empresa.h"
 
 #include "shapes/pantalla_de_parametros.h"
-#include "util/globales.h"
-#include "util/master.h"
+#include "workstation/globales.h"
+#include "workstation/master.h"
 
 namespace tizaro {
 

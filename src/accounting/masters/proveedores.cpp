@@ -3,12 +3,13 @@
 #include "accounting/masters/listado_de_maestro.h"
 #include "shapes/abm.h"
 #include "tables/accounting/proveedores.h"
+#include "workstation/master.h"
 
 namespace tizaro {
 namespace {
 
 void EncabezaProveedores(int hoja) {
-  Println(PicaOn + CondOff + LineaDeTitulo("LISTADO DE PROVEEDORES - %-31s- %s - Hoja: %2d", hoja, RCMaster));
+  Println(PicaOn + CondOff + LineaDeTitulo("LISTADO DE PROVEEDORES - %-31s- %s - Hoja: %2d", hoja, RCMaster.Nombre));
   Print(CondOn);
   EntreRayas(136, {"Número Nombre/Razón Social             Dirección                       "
                    "C.P. Localidad             Teléfonos             C.U.I.T."_cp});

@@ -7,8 +7,8 @@
 #include "tables/accounting/bancos.h"
 #include "ui/forms/form.h"
 #include "ui/teclas.h"
-#include "util/globales.h"
-#include "util/master.h"
+#include "workstation/globales.h"
+#include "workstation/master.h"
 
 namespace tizaro {
 namespace {

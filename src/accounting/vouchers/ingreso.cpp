@@ -18,9 +18,9 @@
 #include "ui/forms/form.h"
 #include "ui/mensajes.h"
 #include "ui/teclas.h"
-#include "util/globales.h"
-#include "util/master.h"
 #include "util/numeros.h"
+#include "workstation/globales.h"
+#include "workstation/master.h"
 
 namespace tizaro {
 namespace {

@@ -6,9 +6,9 @@
 #include "platform/cp437.h"
 #include "ui/forms/form.h"
 #include "ui/mensajes.h"
-#include "util/config.h"
 #include "util/numeros.h"
 #include "util/rangos.h"
+#include "workstation/config.h"
 
 namespace tizaro {
 namespace {

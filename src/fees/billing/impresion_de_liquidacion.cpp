@@ -7,7 +7,8 @@
 #include "school/grades/campos.h"
 #include "tables/students/alumnos.h"
 #include "ui/impresion/listado.h"
-#include "util/config.h"
+#include "workstation/config.h"
+#include "workstation/master.h"
 
 namespace tizaro {
 namespace {

@@ -11,6 +11,7 @@
 #include "ui/forms/form.h"
 #include "ui/mensajes.h"
 #include "util/contador.h"
+#include "workstation/master.h"
 
 namespace tizaro {
 namespace {

@@ -4,7 +4,8 @@
 
 #include "fees/calc/tarifario.h"
 #include "ui/impresion/listado.h"
-#include "util/config.h"
+#include "workstation/config.h"
+#include "workstation/master.h"
 
 namespace tizaro {
 namespace {

@@ -6,6 +6,7 @@
 #include "tables/students/alumnos.h"
 #include "ui/mensajes.h"
 #include "util/bytes.h"
+#include "workstation/master.h"
 
 namespace tizaro {
 namespace {

@@ -6,11 +6,12 @@
 #include "tables/students/familias.h"
 #include "tables/students/grados.h"
 #include "ui/impresion/impresion.h"
-#include "util/config.h"
 #include "util/contador.h"
 #include "util/nombres.h"
 #include "util/numeros.h"
 #include "util/traductor.h"
+#include "workstation/config.h"
+#include "workstation/master.h"
 
 namespace tizaro {
 namespace {

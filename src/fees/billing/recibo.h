@@ -5,7 +5,7 @@
 
 #include "fees/calc/calculo.h"
 #include "tables/students/alumno.h"
-#include "util/master.h"
+#include "workstation/master.h"
 
 namespace tizaro {
 

@@ -8,8 +8,9 @@
 #include "tables/fees/cuenta_corriente.h"
 #include "ui/forms/form.h"
 #include "ui/impresion/impresion.h"
-#include "util/config.h"
 #include "util/numeros.h"
+#include "workstation/config.h"
+#include "workstation/master.h"
 
 namespace tizaro {
 namespace {

@@ -10,8 +10,8 @@
 #include <vector>
 
 #include "tables/fees/aranceles.h"
-#include "util/parametros.h"
 #include "util/texto.h"
+#include "workstation/parametros.h"
 
 namespace tizaro {
 

@@ -1,6 +1,7 @@
 #include "fees/calc/tarifario.h"
 
-#include "util/config.h"
+#include "workstation/config.h"
+#include "workstation/master.h"
 
 namespace tizaro {
 

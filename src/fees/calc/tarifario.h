@@ -11,7 +11,7 @@
 #include "fees/calc/calculo.h"
 #include "school/settings/materias.h"
 #include "tables/students/alumno.h"
-#include "util/master.h"
+#include "workstation/master.h"
 
 namespace tizaro {
 

@@ -10,11 +10,11 @@
 #include "ui/impresion/impresion.h"
 #include "ui/mensajes.h"
 #include "ui/teclas.h"
-#include "util/config.h"
 #include "util/contador.h"
 #include "util/fechas.h"
-#include "util/master.h"
 #include "util/numeros.h"
+#include "workstation/config.h"
+#include "workstation/master.h"
 
 namespace tizaro {
 namespace {

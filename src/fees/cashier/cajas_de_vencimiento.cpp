@@ -7,7 +7,7 @@
 #include "shapes/avisos.h"
 #include "ui/teclas.h"
 #include "ui/ventanas.h"
-#include "util/parametros.h"
+#include "workstation/parametros.h"
 
 namespace tizaro {
 namespace {

@@ -11,9 +11,9 @@
 #include "ui/forms/form.h"
 #include "ui/impresion/listado.h"
 #include "ui/mensajes.h"
-#include "util/config.h"
 #include "util/contador.h"
 #include "util/numeros.h"
+#include "workstation/config.h"
 
 namespace tizaro {
 namespace {

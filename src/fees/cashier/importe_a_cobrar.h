@@ -8,7 +8,7 @@
 #include "fees/calc/calculo.h"
 #include "tables/fees/cuenta_corriente.h"
 #include "util/numeros.h"
-#include "util/parametros.h"
+#include "workstation/parametros.h"
 
 namespace tizaro {
 

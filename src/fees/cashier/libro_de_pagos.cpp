@@ -7,9 +7,10 @@
 #include "tables/students/alumnos.h"
 #include "ui/impresion/listado.h"
 #include "ui/teclas.h"
-#include "util/config.h"
 #include "util/contador.h"
-#include "util/parametros.h"
+#include "workstation/config.h"
+#include "workstation/master.h"
+#include "workstation/parametros.h"
 
 namespace tizaro {
 namespace {

@@ -10,7 +10,7 @@
 #include "ui/mensajes.h"
 #include "ui/teclas.h"
 #include "util/numeros.h"
-#include "util/parametros.h"
+#include "workstation/parametros.h"
 
 namespace tizaro {
 namespace {

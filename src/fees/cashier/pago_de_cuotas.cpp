@@ -8,8 +8,8 @@
 #include "shapes/browse/pedido_de_alumno.h"
 #include "ui/forms/form.h"
 #include "ui/teclas.h"
-#include "util/config.h"
 #include "util/numeros.h"
+#include "workstation/config.h"
 
 namespace tizaro {
 

@@ -10,9 +10,9 @@
 #include "ui/forms/form.h"
 #include "ui/mensajes.h"
 #include "ui/teclas.h"
-#include "util/config.h"
 #include "util/contador.h"
 #include "util/numeros.h"
+#include "workstation/config.h"
 
 namespace tizaro {
 namespace {

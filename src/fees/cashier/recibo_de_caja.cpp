@@ -9,11 +9,11 @@
 #include "ui/forms/form.h"
 #include "ui/mensajes.h"
 #include "ui/teclas.h"
-#include "util/config.h"
 #include "util/contador.h"
 #include "util/fechas.h"
-#include "util/master.h"
 #include "util/numeros.h"
+#include "workstation/config.h"
+#include "workstation/master.h"
 
 namespace tizaro {
 namespace {

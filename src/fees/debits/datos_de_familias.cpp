@@ -12,8 +12,9 @@
 #include "ui/impresion/escp.h"
 #include "ui/impresion/listado.h"
 #include "util/fechas.h"
-#include "util/globales.h"
 #include "util/texto.h"
+#include "workstation/globales.h"
+#include "workstation/master.h"
 
 namespace tizaro {
 namespace {

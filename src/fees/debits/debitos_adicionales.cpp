@@ -5,9 +5,9 @@
 
 #include "shapes/browse/campos_de_alumno.h"
 #include "shapes/pantalla_de_parametros.h"
-#include "util/globales.h"
 #include "util/registro.h"
 #include "util/texto.h"
+#include "workstation/globales.h"
 
 namespace tizaro {
 namespace {

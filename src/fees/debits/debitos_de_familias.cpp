@@ -7,10 +7,10 @@
 #include "fees/debits/debitos_adicionales.h"
 #include "tables/students/alumnos.h"
 #include "tables/students/promesas.h"
-#include "util/config.h"
 #include "util/fechas.h"
-#include "util/globales.h"
 #include "util/numeros.h"
+#include "workstation/config.h"
+#include "workstation/globales.h"
 
 namespace tizaro {
 

@@ -14,10 +14,10 @@
 #include "ui/mensajes.h"
 #include "util/carpetas.h"
 #include "util/fechas.h"
-#include "util/globales.h"
-#include "util/master.h"
 #include "util/numeros.h"
 #include "util/texto.h"
+#include "workstation/globales.h"
+#include "workstation/master.h"
 
 namespace tizaro {
 namespace {

@@ -2,7 +2,8 @@
 
 #include "tables/students/familias.h"
 #include "ui/impresion/listado.h"
-#include "util/config.h"
+#include "workstation/config.h"
+#include "workstation/master.h"
 
 namespace tizaro {
 namespace {

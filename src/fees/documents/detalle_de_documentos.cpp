@@ -2,9 +2,9 @@
 
 #include "shapes/avisos.h"
 #include "ui/forms/form.h"
-#include "util/config.h"
 #include "util/numeros.h"
 #include "util/rangos.h"
+#include "workstation/config.h"
 
 namespace tizaro {
 namespace {

@@ -15,9 +15,9 @@
 #include "ui/forms/form.h"
 #include "ui/lista.h"
 #include "ui/mensajes.h"
-#include "util/config.h"
 #include "util/memo.h"
 #include "util/numeros.h"
+#include "workstation/config.h"
 
 namespace tizaro {
 namespace {

@@ -10,11 +10,11 @@
 #include "ui/forms/form.h"
 #include "ui/impresion/impresion.h"
 #include "ui/mensajes.h"
-#include "util/config.h"
-#include "util/master.h"
 #include "util/nombres.h"
 #include "util/numeros.h"
 #include "util/traductor.h"
+#include "workstation/config.h"
+#include "workstation/master.h"
 
 namespace tizaro {
 namespace {

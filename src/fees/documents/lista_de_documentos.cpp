@@ -3,7 +3,8 @@
 #include "tables/fees/documentos.h"
 #include "tables/students/familias.h"
 #include "ui/impresion/listado.h"
-#include "util/config.h"
+#include "workstation/config.h"
+#include "workstation/master.h"
 
 namespace tizaro {
 namespace {

@@ -9,8 +9,8 @@
 #include "ui/forms/form.h"
 #include "ui/lista.h"
 #include "ui/mensajes.h"
-#include "util/config.h"
 #include "util/numeros.h"
+#include "workstation/config.h"
 
 namespace tizaro {
 namespace {

@@ -8,9 +8,9 @@
 #include "platform/archivos.h"
 #include "tables/students/alumnos.h"
 #include "tables/students/promesas.h"
-#include "util/config.h"
-#include "util/globales.h"
 #include "util/numeros.h"
+#include "workstation/config.h"
+#include "workstation/globales.h"
 
 namespace tizaro {
 namespace {

@@ -7,8 +7,8 @@
 #include "ui/forms/form.h"
 #include "ui/impresion/impresion.h"
 #include "ui/ventanas.h"
-#include "util/globales.h"
 #include "util/numeros.h"
+#include "workstation/globales.h"
 
 namespace tizaro {
 namespace {

@@ -6,10 +6,10 @@
 #include "tables/students/grados.h"
 #include "ui/impresion/escp.h"
 #include "ui/impresion/impresion.h"
-#include "util/config.h"
-#include "util/master.h"
 #include "util/numeros.h"
 #include "util/texto.h"
+#include "workstation/config.h"
+#include "workstation/master.h"
 
 namespace tizaro {
 namespace {

@@ -6,9 +6,10 @@
 #include "ui/forms/campos_especiales.h"
 #include "ui/impresion/escp.h"
 #include "ui/impresion/listado.h"
-#include "util/config.h"
 #include "util/fechas.h"
-#include "util/parametros.h"
+#include "workstation/config.h"
+#include "workstation/master.h"
+#include "workstation/parametros.h"
 
 namespace tizaro {
 namespace {

@@ -9,7 +9,8 @@
 #include "tables/students/alumnos.h"
 #include "ui/impresion/listado.h"
 #include "util/fechas.h"
-#include "util/parametros.h"
+#include "workstation/master.h"
+#include "workstation/parametros.h"
 
 namespace tizaro {
 namespace {

@@ -7,9 +7,9 @@
 #include "platform/archivos.h"
 #include "tables/fees/cuenta_corriente.h"
 #include "ui/impresion/listado.h"
-#include "util/config.h"
 #include "util/fechas.h"
-#include "util/globales.h"
+#include "workstation/config.h"
+#include "workstation/globales.h"
 
 namespace tizaro {
 namespace {

@@ -9,9 +9,10 @@
 #include "tables/fees/cuenta_corriente.h"
 #include "tables/students/familias.h"
 #include "ui/impresion/listado.h"
-#include "util/config.h"
 #include "util/fechas.h"
-#include "util/globales.h"
+#include "workstation/config.h"
+#include "workstation/globales.h"
+#include "workstation/master.h"
 
 namespace tizaro {
 namespace {

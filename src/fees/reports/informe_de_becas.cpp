@@ -9,8 +9,9 @@
 #include "ui/impresion/escp.h"
 #include "ui/impresion/listado.h"
 #include "util/fechas.h"
-#include "util/parametros.h"
 #include "util/texto.h"
+#include "workstation/master.h"
+#include "workstation/parametros.h"
 
 namespace tizaro {
 namespace {

@@ -9,11 +9,12 @@
 #include "tables/students/alumnos.h"
 #include "ui/impresion/escp.h"
 #include "ui/impresion/listado.h"
-#include "util/config.h"
 #include "util/fechas.h"
-#include "util/globales.h"
-#include "util/parametros.h"
 #include "util/rangos.h"
+#include "workstation/config.h"
+#include "workstation/globales.h"
+#include "workstation/master.h"
+#include "workstation/parametros.h"
 
 namespace tizaro {
 namespace {

@@ -5,8 +5,8 @@
 #include "tables/students/alumnos.h"
 #include "ui/impresion/escp.h"
 #include "ui/impresion/listado.h"
-#include "util/config.h"
 #include "util/fechas.h"
+#include "workstation/config.h"
 
 namespace tizaro {
 namespace {

@@ -16,9 +16,10 @@
 #include "tables/students/promesas.h"
 #include "ui/impresion/listado.h"
 #include "util/fechas.h"
-#include "util/globales.h"
-#include "util/parametros.h"
 #include "util/texto.h"
+#include "workstation/globales.h"
+#include "workstation/master.h"
+#include "workstation/parametros.h"
 
 namespace tizaro {
 namespace {

@@ -4,9 +4,10 @@
 #include "tables/fees/cuenta_corriente.h"
 #include "tables/students/alumnos.h"
 #include "ui/impresion/listado.h"
-#include "util/config.h"
 #include "util/contador.h"
-#include "util/parametros.h"
+#include "workstation/config.h"
+#include "workstation/master.h"
+#include "workstation/parametros.h"
 
 namespace tizaro {
 namespace {

@@ -14,8 +14,8 @@
 #include "ui/forms/campos_especiales.h"
 #include "ui/impresion/escp.h"
 #include "ui/impresion/listado.h"
-#include "util/config.h"
 #include "util/fechas.h"
+#include "workstation/config.h"
 
 namespace tizaro {
 namespace {

@@ -1,8 +1,8 @@
 #include "school/grades/campos.h"
 
 #include "tables/students/grados.h"
-#include "util/master.h"
 #include "util/texto.h"
+#include "workstation/master.h"
 
 namespace tizaro {
 

@@ -3,6 +3,7 @@
 #include "shapes/abm.h"
 #include "tables/students/grados.h"
 #include "ui/impresion/listado.h"
+#include "workstation/master.h"
 
 namespace tizaro {
 

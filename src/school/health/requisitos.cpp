@@ -5,7 +5,7 @@
 #include "school/health/catalogo.h"
 #include "school/health/ficha_de_alumno.h"
 #include "shapes/pantalla_de_parametros.h"
-#include "util/globales.h"
+#include "workstation/globales.h"
 
 namespace tizaro {
 namespace {

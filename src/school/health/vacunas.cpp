@@ -8,8 +8,8 @@
 #include "school/health/ficha_de_alumno.h"
 #include "shapes/pantalla_de_parametros.h"
 #include "tables/students/vacunas.h"
-#include "util/globales.h"
-#include "util/master.h"
+#include "workstation/globales.h"
+#include "workstation/master.h"
 
 namespace tizaro {
 namespace {

@@ -15,9 +15,9 @@
 #include "ui/impresion/impresion.h"
 #include "ui/lista.h"
 #include "ui/mensajes.h"
-#include "util/master.h"
 #include "util/nombres.h"
 #include "util/numeros.h"
+#include "workstation/master.h"
 
 namespace tizaro {
 namespace {

@@ -16,10 +16,10 @@
 #include "ui/impresion/impresion.h"
 #include "ui/lista.h"
 #include "ui/mensajes.h"
-#include "util/config.h"
-#include "util/globales.h"
-#include "util/master.h"
 #include "util/numeros.h"
+#include "workstation/config.h"
+#include "workstation/globales.h"
+#include "workstation/master.h"
 
 namespace tizaro {
 namespace {

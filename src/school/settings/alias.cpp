@@ -7,7 +7,7 @@
 #include "tables/base.h"
 #include "tables/fees/aranceles.h"
 #include "ui/mensajes.h"
-#include "util/globales.h"
+#include "workstation/globales.h"
 
 namespace tizaro {
 namespace {

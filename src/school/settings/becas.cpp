@@ -1,8 +1,8 @@
 #include "school/settings/becas.h"
 
 #include "shapes/pantalla_de_parametros.h"
-#include "util/globales.h"
-#include "util/parametros.h"
+#include "workstation/globales.h"
+#include "workstation/parametros.h"
 
 namespace tizaro {
 

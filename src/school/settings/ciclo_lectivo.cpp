@@ -1,8 +1,8 @@
 #include "school/settings/ciclo_lectivo.h"
 
 #include "ui/forms/form.h"
-#include "util/globales.h"
-#include "util/parametros.h"
+#include "workstation/globales.h"
+#include "workstation/parametros.h"
 
 namespace tizaro {
 namespace {

@@ -3,8 +3,9 @@
 #include <array>
 
 #include "shapes/pantalla_de_parametros.h"
-#include "util/globales.h"
-#include "util/master.h"
+#include "ui/impresion/listado.h"
+#include "workstation/globales.h"
+#include "workstation/master.h"
 
 namespace tizaro {
 namespace {
@@ -51,7 +52,10 @@ void AmMaster() {
   MuestraEscuela();
 }
 
-void MuestraEscuela() { PrintMsg({2, 1}, " " + UsingS(RMaster.Nombre, 30) + " │"_cp, kInverso); }
+void MuestraEscuela() {
+  PrintMsg({2, 1}, " " + UsingS(RMaster.Nombre, 30) + " │"_cp, kInverso);
+  FijaNombreDelTitulo(RMaster.Nombre);
+}
 
 void AmTexto() {
   PantallaDeParametros pantalla({2, 13, 78, 20}, " Texto Carátula de Recibo "_cp, 6, Spc(6) + kPieDeParametros);

@@ -6,7 +6,7 @@ namespace tizaro {
 void AmMaster();
 void AmTexto();
 
-// Writes the school's name on the top line.
+// Writes the school's name on the top line, and heads the reports with it.
 void MuestraEscuela();
 
 }  // namespace tizaro

@@ -4,7 +4,8 @@
 #include "shapes/pantalla_de_parametros.h"
 #include "tables/base.h"
 #include "ui/mensajes.h"
-#include "util/globales.h"
+#include "workstation/globales.h"
+#include "workstation/master.h"
 
 namespace tizaro {
 namespace {

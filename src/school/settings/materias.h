@@ -2,7 +2,7 @@
 #pragma once
 
 #include "tables/fees/aranceles.h"
-#include "util/master.h"
+#include "workstation/master.h"
 
 namespace tizaro {
 

@@ -3,8 +3,8 @@
 #include <utility>
 
 #include "shapes/pantalla_de_parametros.h"
-#include "util/globales.h"
-#include "util/parametros.h"
+#include "workstation/globales.h"
+#include "workstation/parametros.h"
 
 namespace tizaro {
 namespace {

@@ -6,8 +6,8 @@
 #include "tables/fees/aranceles.h"
 #include "tables/students/alumnos.h"
 #include "tables/students/grados.h"
-#include "util/master.h"
 #include "util/nombres.h"
+#include "workstation/master.h"
 
 namespace tizaro {
 namespace {

@@ -4,7 +4,7 @@
 #include "shapes/avisos.h"
 #include "ui/forms/form.h"
 #include "ui/mensajes.h"
-#include "util/globales.h"
+#include "workstation/globales.h"
 
 namespace tizaro {
 namespace {

@@ -5,7 +5,7 @@
 #include "school/grades/campos.h"
 #include "school/yearly/cambio_masivo.h"
 #include "tables/students/alumnos.h"
-#include "util/master.h"
+#include "workstation/master.h"
 
 namespace tizaro {
 namespace {

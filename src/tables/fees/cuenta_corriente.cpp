@@ -5,7 +5,7 @@
 
 #include "platform/reloj.h"
 #include "tables/diseno.h"
-#include "util/globales.h"
+#include "workstation/globales.h"
 
 namespace tizaro {
 

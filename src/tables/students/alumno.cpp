@@ -1,7 +1,7 @@
 #include "tables/students/alumno.h"
 
-#include "util/parametros.h"
 #include "util/texto.h"
+#include "workstation/parametros.h"
 
 namespace tizaro {
 

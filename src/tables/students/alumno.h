@@ -9,8 +9,8 @@
 #include "tables/students/nacimiento.h"
 #include "util/cuota.h"
 #include "util/documento.h"
-#include "util/globales.h"
 #include "util/vector.h"
+#include "workstation/globales.h"
 
 namespace tizaro {
 

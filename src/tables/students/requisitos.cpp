@@ -2,7 +2,7 @@
 
 #include "tables/diseno.h"
 #include "util/cuota.h"
-#include "util/globales.h"
+#include "workstation/globales.h"
 
 namespace tizaro {
 

@@ -21,8 +21,18 @@ bool ConfirmaListado(PieDeParametros pie) {
   return EsperaUnaDe({CSave, CEsc}) == CSave;
 }
 
-std::string LineaDeTitulo(std::string_view formato, int hoja, const Identidad& titular) {
-  return FormatStr(formato, titular.Nombre, MFecha(GetFecha()), Cifra(StrL(hoja)));
+namespace {
+
+std::string titular;
+
+}  // namespace
+
+void FijaNombreDelTitulo(std::string nombre) { titular = std::move(nombre); }
+
+const std::string& NombreDelTitulo() { return titular; }
+
+std::string LineaDeTitulo(std::string_view formato, int hoja, std::string_view titular) {
+  return FormatStr(formato, titular, MFecha(GetFecha()), Cifra(StrL(hoja)));
 }
 
 void Raya(int ancho, std::string_view motivo) { Println(Cadena(ancho, motivo)); }

@@ -33,7 +33,6 @@
 #include "ui/forms/form.h"
 #include "ui/impresion/impresion.h"
 #include "ui/mensajes.h"
-#include "util/master.h"
 #include "util/numeros.h"
 
 namespace tizaro {
@@ -49,9 +48,13 @@ bool PideParametros(Form& form, PieDeParametros pie);
 // The same for a report without parameters.
 bool ConfirmaListado(PieDeParametros pie);
 
+// The name that heads the school's reports. The shell hands it over whenever the school is named.
+void FijaNombreDelTitulo(std::string nombre);
+const std::string& NombreDelTitulo();
+
 // The first line of a heading. The items of the format are, in this order, the name, today's date and the sheet number,
-// which is never cut. The accounting reports pass RCMaster.
-std::string LineaDeTitulo(std::string_view formato, int hoja, const Identidad& titular = RMaster);
+// which is never cut. The accounting reports pass the company's name.
+std::string LineaDeTitulo(std::string_view formato, int hoja, std::string_view titular = NombreDelTitulo());
 
 // Prints a rule as a line of its own.
 void Raya(int ancho, std::string_view motivo = "-");

@@ -2,7 +2,7 @@
 
 #include "libros.h"
 #include "tables/fees/documentos.h"
-#include "util/parametros.h"
+#include "workstation/parametros.h"
 
 namespace tizaro {
 namespace {

@@ -4,6 +4,7 @@
 
 #include "libros.h"
 #include "tables/accounting/cuentas.h"
+#include "workstation/master.h"
 
 namespace tizaro {
 namespace {

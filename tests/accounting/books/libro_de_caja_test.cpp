@@ -3,7 +3,8 @@
 #include "libros.h"
 #include "tables/accounting/caja.h"
 #include "tables/fees/documentos.h"
-#include "util/parametros.h"
+#include "workstation/master.h"
+#include "workstation/parametros.h"
 
 namespace tizaro {
 namespace {

@@ -4,7 +4,7 @@
 #include "support/impreso.h"
 #include "support/puesto.h"
 #include "tables/accounting/operaciones.h"
-#include "util/master.h"
+#include "workstation/master.h"
 
 namespace tizaro {
 

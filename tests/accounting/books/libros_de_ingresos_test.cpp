@@ -1,7 +1,7 @@
 #include <gmock/gmock.h>
 
 #include "libros.h"
-#include "util/parametros.h"
+#include "workstation/parametros.h"
 
 namespace tizaro {
 namespace {

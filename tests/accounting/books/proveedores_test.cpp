@@ -3,6 +3,7 @@
 #include <gmock/gmock.h>
 
 #include "libros.h"
+#include "workstation/master.h"
 
 namespace tizaro {
 namespace {

@@ -4,6 +4,7 @@
 #include "tables/accounting/bancos.h"
 #include "tables/accounting/cuentas.h"
 #include "tables/accounting/valores.h"
+#include "workstation/master.h"
 
 namespace tizaro {
 namespace {

@@ -22,7 +22,7 @@ class Impresora : public testing::Test {
   Impresora() { carpeta.Escribe("MPR.for", "Salida\r\nUno\r\nDos\r\nTres\r\n--\r\nPantalla\r\nLote\r\nOtra\r\n"); }
   ~Impresora() override {
     Ajustes = {};
-    RMaster = {};
+    FijaNombreDelTitulo("");
     FallaDeDisco = nullptr;
   }
 
@@ -158,7 +158,7 @@ TEST_F(Impresora, TheBatchGetsAFileThatStays) {
 }
 
 TEST_F(Impresora, AReportBreaksItsSheetsAndItsGroups) {
-  RMaster.Nombre = "Escuela del Sur";
+  FijaNombreDelTitulo("Escuela del Sur");
   Consola consola([] {
     if (!ConfirmaListado({3, 2, 9})) return;
     const Impresion impresion = ResetImpre(Dispositivo::Lpt1);

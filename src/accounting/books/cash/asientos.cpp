@@ -8,7 +8,8 @@
 #include "accounting/books/pagos.h"
 #include "tables/fees/documentos.h"
 #include "ui/ventanas.h"
-#include "util/parametros.h"
+#include "workstation/master.h"
+#include "workstation/parametros.h"
 
 namespace tizaro {
 namespace {

@@ -6,6 +6,7 @@
 #include "tables/accounting/caja.h"
 #include "ui/ventanas.h"
 #include "util/orden.h"
+#include "workstation/master.h"
 
 namespace tizaro {
 namespace {

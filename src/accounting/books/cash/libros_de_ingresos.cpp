@@ -8,7 +8,8 @@
 #include "ui/ventanas.h"
 #include "util/contador.h"
 #include "util/orden.h"
-#include "util/parametros.h"
+#include "workstation/master.h"
+#include "workstation/parametros.h"
 
 namespace tizaro {
 namespace {

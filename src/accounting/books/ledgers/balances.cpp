@@ -10,6 +10,7 @@
 #include "ui/mensajes.h"
 #include "ui/ventanas.h"
 #include "util/fechas.h"
+#include "workstation/master.h"
 
 namespace tizaro {
 namespace {

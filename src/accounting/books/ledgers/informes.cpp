@@ -15,6 +15,7 @@
 #include "ui/mensajes.h"
 #include "ui/ventanas.h"
 #include "util/rangos.h"
+#include "workstation/master.h"
 
 namespace tizaro {
 namespace {

@@ -10,6 +10,7 @@
 #include "tables/accounting/operaciones.h"
 #include "tables/accounting/proveedores.h"
 #include "ui/ventanas.h"
+#include "workstation/master.h"
 
 namespace tizaro {
 namespace {

@@ -5,6 +5,7 @@
 #include "tables/accounting/cuentas.h"
 #include "ui/ventanas.h"
 #include "util/fechas.h"
+#include "workstation/master.h"
 
 namespace tizaro {
 namespace {
@@ -19,7 +20,7 @@ struct RParamTipo {
 
 void Encabezamiento(const RCuentaTipo& cuenta, int hoja) {
   Println(PicaOn + CondOn + TOF12 +
-          LineaDeTitulo("LISTADO MAYOR DE CUENTA  --  %-69s -- %s  Hoja: %s", hoja, RCMaster));
+          LineaDeTitulo("LISTADO MAYOR DE CUENTA  --  %-69s -- %s  Hoja: %s", hoja, RCMaster.Nombre));
   Raya(kAncho);
   Println(FormatStr(" Cuenta         : %4d   %-30s", cuenta.LEGAJO, cuenta.DESCRIPCION));
   EntreRayas(kAncho, {"    Fecha    Tipo Comp.     Número           Proveedor / Detalle                        "

@@ -5,6 +5,7 @@
 #include "accounting/books/libros.h"
 #include "tables/accounting/cuentas.h"
 #include "ui/ventanas.h"
+#include "workstation/master.h"
 
 namespace tizaro {
 namespace {
@@ -65,7 +66,7 @@ class Hoja {
  private:
   void Encabezado(int hoja) {
     Println(PicaOn + CondOn + TOF12 +
-            LineaDeTitulo("HOJA DE TRABAJO PARA PRESUPUESTO  --  %-32s%s   Hoja : %s", hoja, RCMaster));
+            LineaDeTitulo("HOJA DE TRABAJO PARA PRESUPUESTO  --  %-32s%s   Hoja : %s", hoja, RCMaster.Nombre));
     Raya(32 + 16 * columnas_);
     Println("  Cuentas                      |" + meses_);
     Raya(32 + 16 * columnas_);

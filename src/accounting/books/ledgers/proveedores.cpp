@@ -7,6 +7,7 @@
 #include "accounting/masters/tipos_de_comprobante.h"
 #include "tables/accounting/proveedores.h"
 #include "ui/ventanas.h"
+#include "workstation/master.h"
 
 namespace tizaro {
 namespace {
@@ -37,7 +38,7 @@ struct RParamTipo {
 
 void EncabezaResumen(const RProveTipo& proveedor, int hoja) {
   Println(EliteOn + CondOff + TOF12 +
-          LineaDeTitulo("RESUMEN DE CUENTA CORRIENTE  --  %-33s -- %s Hoja: %s", hoja, RCMaster));
+          LineaDeTitulo("RESUMEN DE CUENTA CORRIENTE  --  %-33s -- %s Hoja: %s", hoja, RCMaster.Nombre));
   Raya(96);
   Println(FormatStr(" Prove          : %4d   %-30s", proveedor.Numero, proveedor.RSocial));
   EntreRayas(96, {"    Fecha    Tipo Comp.     Número                   Debe           Haber        Saldo"_cp});
@@ -94,14 +95,14 @@ void ListadoSaldo() {
     const Impresion impresion = ResetImpre();
     if (!impresion) return;
 
-    Listado listado({.lineas = 60, .encabezado = [hasta](int hoja) {
-                       Println(PicaOn + CondOff + TOF12 +
-                               LineaDeTitulo("LISTADO DE SALDOS DE C.C. --  %-33s -- %s  Hoja: %s", hoja, RCMaster));
-                       Raya(80);
-                       Println(" Saldos computados al " + MFecha(hasta) + ".");
-                       EntreRayas(
-                           80, {"    Proveedor                                      Saldo Deudor   Saldo Acreedor "});
-                     }});
+    Listado listado(
+        {.lineas = 60, .encabezado = [hasta](int hoja) {
+           Println(PicaOn + CondOff + TOF12 +
+                   LineaDeTitulo("LISTADO DE SALDOS DE C.C. --  %-33s -- %s  Hoja: %s", hoja, RCMaster.Nombre));
+           Raya(80);
+           Println(" Saldos computados al " + MFecha(hasta) + ".");
+           EntreRayas(80, {"    Proveedor                                      Saldo Deudor   Saldo Acreedor "});
+         }});
     double deudor = 0;
     double acreedor = 0;
     for (const RProveTipo& proveedor : Prove.Todos()) {

@@ -7,6 +7,7 @@
 #include "tables/accounting/cuentas.h"
 #include "tables/accounting/proveedores.h"
 #include "ui/ventanas.h"
+#include "workstation/master.h"
 
 namespace tizaro {
 namespace {

@@ -13,6 +13,7 @@
 #include "tables/accounting/proveedores.h"
 #include "tables/accounting/valores.h"
 #include "ui/ventanas.h"
+#include "workstation/master.h"
 
 namespace tizaro {
 namespace {

@@ -1,4 +1,4 @@
-#include "util/config.h"
+#include "workstation/config.h"
 
 #include "util/registro.h"
 

@@ -1,8 +1,8 @@
-#include "util/parametros.h"
+#include "workstation/parametros.h"
 
-#include "util/globales.h"
 #include "util/registro.h"
 #include "util/texto.h"
+#include "workstation/globales.h"
 
 namespace tizaro {
 namespace {

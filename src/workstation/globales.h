@@ -3,14 +3,9 @@
 
 #include <string>
 
-namespace tizaro {
+#include "util/carpetas.h"
 
-// A folder is empty, for the start folder, or ends in "\". RutaReal(EPath + "Becas.dat") is the file itself.
-inline std::string EPath;     // data files, counters and letter texts
-inline std::string UserPath;  // the workstation's own, which keeps its school year
-inline std::string TmpPath;   // the work files of sorts
-inline const std::string CPath = "COMPRAS\\";
-inline const std::string SecuPath = "SECU\\";
+namespace tizaro {
 
 // The current school year, counted from 1900; AnioDe(Ciclo_Actual) has four digits.
 inline int Ciclo_Actual = 0;

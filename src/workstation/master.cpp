@@ -1,7 +1,7 @@
-#include "util/master.h"
+#include "workstation/master.h"
 
-#include "util/globales.h"
 #include "util/registro.h"
+#include "workstation/globales.h"
 
 namespace tizaro {
 namespace {
