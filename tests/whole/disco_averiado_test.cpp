@@ -38,7 +38,7 @@ const Grabacion kGrabaciones[] = {
        EXPECT_THAT(puesto.Linea(16), HasSubstr("Código de Grado    : 202")) << puesto.Pantalla();
        puesto.Tecla(CSave);
      },
-     [] { return Hay(Grado(kAna) == 202 && Grado(kDario) == 201); }},
+     [] { return Hay(GradoDe(kAna) == 202 && GradoDe(kDario) == 201); }},
     {"the years of a school year", 231, [](Puesto& puesto) { puesto.Escribe("2026\r151226\rPRIMERO\r"); }, Graba,
      [] { return Hay(Anos.Busca(2026, 1).has_value()); }},
     {"the scholarships", 1414, [](Puesto& puesto) { puesto.Escribe("50\rMedia Beca"); }, Graba,
