@@ -151,6 +151,61 @@ const Grabacion kCobros[] = {
      AnaDebeMarzo},
 };
 
+// The payments of Ana's March, with the receipt number of each.
+std::vector<int64_t> RecibosDeMarzo() {
+  std::vector<int64_t> recibos;
+  for (const RCCTipo& movimiento : CC.Con(kAna).Lista())
+    if (movimiento.Codigo == ccPago && movimiento.Cuota == kMarzo) recibos.push_back(movimiento.RecNro);
+  return recibos;
+}
+
+// Whatever disk operation of a payment fails, the fee ends paid once with its own receipt number or not paid at all,
+// and paying it again then leaves it paid once. A receipt number may be skipped; none may be given twice.
+TEST(DiscoQueFallaEnUnPago, AFailureAtAnyStepOfAPaymentPaysTheFeeOnceOrNotAtAll) {
+  const Grabacion& pago = kCobros[0];
+  for (int paso = 1, hubo = true; hubo; ++paso) {
+    SCOPED_TRACE(paso);
+    Escuela escuela;
+    escuela.Puebla();
+    pago.dispone(escuela);
+    DiscoAveriado disco;
+    Puesto puesto(escuela, {.disco = &disco});
+    puesto.Menu(pago.comando);
+    pago.prepara(puesto);
+
+    disco.Falla(EIO, paso, 1);
+    pago.graba(puesto);
+    hubo = disco.Fallidas() > 0;
+    disco.Repara();
+    ASSERT_FALSE(puesto.Terminado()) << puesto.Error();
+    EXPECT_LE(RecibosDeMarzo().size(), 1u);
+    if (hubo) {
+      EXPECT_THAT(Aviso(puesto), testing::MatchesRegex("Error en el archivo .*" + escuela.Nombre().filename().string() +
+                                                       "/[^ ]+: falla del disco.*"))
+          << puesto.Pantalla();
+      EXPECT_TRUE(TurnoDeEscrituraLibre(escuela));
+      puesto.Tecla(CEsc);
+      // Paid again on the same window, as the cashier does after the message, and once more from the start.
+      pago.graba(puesto);
+      EXPECT_EQ(RecibosDeMarzo().size(), 1u) << puesto.Pantalla();
+    }
+    VuelveAlMenu(puesto);
+    puesto.Menu(pago.comando);
+    pago.prepara(puesto);
+    pago.graba(puesto);
+    VuelveAlMenu(puesto);
+
+    const std::vector<int64_t> recibos = RecibosDeMarzo();
+    ASSERT_EQ(recibos.size(), 1u) << puesto.Pantalla();
+    EXPECT_EQ(CC.Con(kAna).Lista().size(), 2u) << "her charge and her payment, and nothing else";
+    EXPECT_GT(recibos[0], 0);
+    EXPECT_LE(recibos[0], kContadorDeRecibos.Ultimo()) << "the next payment would take its receipt number again";
+    puesto.Sale();
+    EXPECT_EQ(puesto.CodigoDeSalida(), 0);
+    EXPECT_FALSE(HayBloqueos(escuela));
+  }
+}
+
 INSTANTIATE_TEST_SUITE_P(Cobros, DiscoQueFalla,
                          testing::Combine(testing::ValuesIn(kCobros), testing::Values(ENOSPC, EIO)), NombreDeGrabacion);
 

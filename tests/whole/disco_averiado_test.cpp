@@ -32,8 +32,13 @@ const Grabacion kGrabaciones[] = {
     {"a movement", 146, [](Puesto& puesto) { puesto.Escribe("2-15\r200326\r8\r3/26\r1\r1-9\r500\r2"); }, Graba,
      [] { return Movimientos(kAna, ccParcial, 500); }, "TIZARO.JNL",
      [](Escuela& escuela) { escuela.Debita(kAna, Cuota(3, kAnioDePrueba), 10000); }},
-    {"the grades of a level", 122, Nada, [](Puesto& puesto) { puesto.Escribe("2\r1\r16\r202").Tecla(CSave); },
-     [] { return Hay(Grado(kAna) == 202 && Grado(kDario) == 201); }},
+    // A run that a file stopped is back at its parameters as typed, so that F2 alone tries it again.
+    {"the grades of a level", 122, [](Puesto& puesto) { puesto.Escribe("2\r1\r16\r202"); },
+     [](Puesto& puesto) {
+       EXPECT_THAT(puesto.Linea(16), HasSubstr("Código de Grado    : 202")) << puesto.Pantalla();
+       puesto.Tecla(CSave);
+     },
+     [] { return Hay(GradoDe(kAna) == 202 && GradoDe(kDario) == 201); }},
     {"the years of a school year", 231, [](Puesto& puesto) { puesto.Escribe("2026\r151226\rPRIMERO\r"); }, Graba,
      [] { return Hay(Anos.Busca(2026, 1).has_value()); }},
     {"the scholarships", 1414, [](Puesto& puesto) { puesto.Escribe("50\rMedia Beca"); }, Graba,

@@ -78,7 +78,7 @@ inline int Hay(bool hay) { return hay ? 1 : 0; }
 inline void Nada(Puesto&) {}
 inline void Graba(Puesto& puesto) { puesto.Tecla(CSave); }
 
-inline int Grado(DocTipo alumno) { return Alumno.Busca(alumno)->Info().Grado; }
+inline int GradoDe(DocTipo alumno) { return Alumno.Busca(alumno)->Info().Grado; }
 
 inline int Movimientos(DocTipo alumno, int codigo, double importe) {
   return static_cast<int>(std::ranges::count_if(CC.Con(alumno).Lista(), [&](const RCCTipo& movimiento) {

@@ -1,6 +1,7 @@
 #include "fees/cashier/movimientos.h"
 
 #include <algorithm>
+#include <functional>
 
 #include "shapes/avisos.h"
 #include "shapes/browse/pedido_de_alumno.h"
@@ -44,19 +45,14 @@ bool ValidaCambio(RCCTipo guardado, const RCCTipo& nuevo) {
   return guardado == nuevo;
 }
 
-enum class Escritura { Hecha, Fallida, SinDisco };  // a disk that failed has been told
-
 // Writes and logs, or does neither.
-template <class Cambio>
-Escritura EnTransaccion(Cambio cambio) {
-  Escritura escritura = Escritura::Fallida;
-  const bool escrito = IntentaConArchivos([&] {
+Intento EnTransaccion(const std::function<bool()>& cambio) {
+  return IntentaGrabar([&] {
     Transaccion transaccion(*Db);
-    if (!cambio()) return;
+    if (!cambio()) return false;
     transaccion.Commit();
-    escritura = Escritura::Hecha;
+    return true;
   });
-  return escrito ? escritura : Escritura::SinDisco;
 }
 
 class Mantenimiento {
@@ -168,8 +164,8 @@ bool Mantenimiento::Tecla(char tecla, const TAlumno& alumno) {
 
 bool Mantenimiento::Graba(const TAlumno& alumno) {
   const RCCTipo nuevo = GetRCC(alumno);
-  const Escritura alta = EnTransaccion([&] { return CC.Graba(nuevo) && LogOperacion(nuevo, ofAlta); });
-  if (alta != Escritura::Fallida) return alta == Escritura::Hecha;
+  const Intento alta = EnTransaccion([&] { return CC.Graba(nuevo) && LogOperacion(nuevo, ofAlta); });
+  if (alta != Intento::Rehusado) return alta == Intento::Grabado;
   if (!CC.Busca(nuevo.Doc, nuevo.Fecha, nuevo.Codigo, nuevo.Cuota)) {
     AvisaQueNoSeGrabo();
     return true;
@@ -197,9 +193,9 @@ bool Mantenimiento::Modifica(const RCCTipo& nuevo) {
   const auto cambia = [&] {
     return guardado && LogOperacion(*guardado, ofModif) && CC.Refo(*guardado, nuevo) && LogOperacion(nuevo, ofModif);
   };
-  const Escritura cambio = EnTransaccion(cambia);
-  if (cambio == Escritura::Fallida) AvisaQueNoSeGrabo();
-  return cambio != Escritura::SinDisco;
+  const Intento cambio = EnTransaccion(cambia);
+  if (cambio == Intento::Rehusado) AvisaQueNoSeGrabo();
+  return cambio != Intento::SinDisco;
 }
 
 bool Mantenimiento::Borra() {
@@ -211,9 +207,9 @@ bool Mantenimiento::Borra() {
   }
   if (respuesta != 'S') return true;
   const RCCTipo movimiento = *traido_;
-  const Escritura baja = EnTransaccion([&] { return CC.Borra(movimiento) && LogOperacion(movimiento, ofBaja); });
-  if (baja == Escritura::Fallida) Beep();
-  return baja != Escritura::SinDisco;
+  const Intento baja = EnTransaccion([&] { return CC.Borra(movimiento) && LogOperacion(movimiento, ofBaja); });
+  if (baja == Intento::Rehusado) Beep();
+  return baja != Intento::SinDisco;
 }
 
 // Shows the movement with the key on the form, or offers the student's next one.

@@ -49,15 +49,16 @@ bool CopiaGrados(CambioMasivo& corrida, const ParamDeCopia& p) {
 
 void AutoGrado() {
   const Ventana ventana({9, 10, 71, 22}, " Carga Automática de Grados "_cp);
+  ParamDeGrado p;
   while (true) {
-    ParamDeGrado p;
     Form form;
     form.Add<FByte>({2, 2}, " Nivel Nro.         : ", p.Nivel, 1, kNiveles).Describe(FNivel);
     form.Add<FWord>({2, 3}, " Desde Legajo Nro.  : ", p.LInicial, 1, 9999);
     form.Add<FWord>({2, 4}, " Hasta Legajo Nro.  : ", p.LFinal, 1, 9999);
     FInt& grado = form.Add<FWord>({2, 6}, " Código de Grado    : "_cp, p.Grado, 100, 999).Describe(FGrado);
     if (!PideCambio(form, kPieDeCambio, {1, 11}, FaltaGrado(grado)) || p.Nivel == 0) return;
-    CorreCambio([&p](CambioMasivo& corrida) { return CambiaGrados(corrida, p); });
+    // After a run the window asks for the next one; a run that a file failed keeps what was typed.
+    if (CorreCambio([&p](CambioMasivo& corrida) { return CambiaGrados(corrida, p); })) p = {};
   }
 }
 

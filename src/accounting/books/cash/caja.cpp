@@ -60,8 +60,10 @@ void Consultas(Form& form, RCajaTipo& r, RCajaTipo& enPantalla) {
         Beep();
       }
     } else if (tecla == CBorra && ConfiBorra()) {
-      if (Caja.Borra(r)) break;
-      Beep();
+      // A movement that a file kept from going stays on view, to be deleted again.
+      const Intento baja = IntentaGrabar([&] { return Caja.Borra(r); });
+      if (baja == Intento::Grabado) break;
+      if (baja == Intento::Rehusado) Beep();
     }
   }
   RCero(r);
@@ -105,12 +107,8 @@ void AbmCaja() {
     if (tecla == CEsc) return;
     if (tecla == CSave) {
       r = enPantalla;
-      if (IxGrabaCaja(r)) {
-        RCero(r);
-      } else {
-        // The movement stays on the form, to be saved again.
-        AvisaQueNoSeGrabo();
-      }
+      // A movement that was not saved stays on the form, to be saved again.
+      if (GrabaOAvisa([&] { return IxGrabaCaja(r); })) RCero(r);
     } else if (tecla == CBusca) {
       r = enPantalla;
       Busca(form, r, enPantalla);
