@@ -2,8 +2,12 @@
 BUILD ?= build
 JOBS  ?= $(shell nproc)
 
-# $(call configure,FOLDER,OPTIONS)
-configure = test -f $(1)/build.ninja || cmake -S . -B $(1) -G Ninja $(2)
+# Warnings stop the build only when asked, as CI does with WERROR=ON.
+WERROR ?= OFF
+
+# $(call configure,FOLDER,OPTIONS): once, and again when the folder was configured with another WERROR.
+configure = { test -f $(1)/build.ninja && grep -qx 'TIZARO_WERROR:BOOL=$(WERROR)' $(1)/CMakeCache.txt; } || \
+	cmake -S . -B $(1) -G Ninja -DTIZARO_WERROR:BOOL=$(WERROR) $(2)
 run_tests = ctest --test-dir $(1) -j $(JOBS) --timeout 600 --output-on-failure --no-tests=error
 
 .PHONY: all run test sanitize lint format bench packages configured clean

@@ -1,5 +1,6 @@
 #include <gmock/gmock.h>
 
+#include "support/impreso.h"
 #include "support/puesto.h"
 
 namespace tizaro {
@@ -38,8 +39,8 @@ TEST_F(ListasDeFamilias, EachFamilyOfTheRangeGetsASheetWithItsParentsAndContacts
                   "                              Familia Nro.: 2", kRaya, "", "Datos del Padre ...", "",
                   " Apellido y Nombre   : CASTRO JUAN", "", " Fecha de Nacimiento : 12/04/80",
                   " Lugar de Nacimiento : ROSARIO, SANTA FE, ARGENTINA", " Documento Tipo/Nro. : D.N.I. / 20.111.222",
-                  "", " Domicilio     : MITRE 2", " C.Postal/Local: (9517) PUERTO ALMENA            ",
-                  " Provincia     :                 Pais:                ", " Teléfono      : ", "",
+                  "", " Domicilio     : MITRE 2", " C.Postal/Local: (8432) " + Izq("VILLA ARAUCO", 25),
+                  " Provincia     : " + Izq("NEUQUEN", 15) + " Pais: " + Blancos(15), " Teléfono      : ", "",
                   " Estudios      : Prim. [ X ]  Secu. [ X ]  Terc. [   ]  Univ. [   ]",
                   " Ocupación     : CONTADOR  Función : ", " Domc. Laboral : SAN MARTIN 50              Te.: 4400",
                   " e-mail        : ", "", "Datos de la Madre ...", ""));

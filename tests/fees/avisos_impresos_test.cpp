@@ -116,8 +116,8 @@ TEST_F(AvisosImpresos, NoticeToTheFamilyListsThoseThatCannotBeAddressed) {
                                    "FAMILIA NRO 3 SIN DATOS COMPLETOS !!!", "\f"));
 }
 
-// The parent who gets the mail is written to at his own town: the father of family 1 lives in the school's, as a new
-// family starts; family 2 writes to the mother, who lives elsewhere; the father of family 3 has no postal code.
+// The parent who gets the mail is written to at his own town: the father of family 1 lives in the school's; family 2
+// writes to the mother, who lives elsewhere; the father of family 3 has no postal code.
 TEST_F(AvisosImpresos, NoticeToTheFamilyGoesToTheParentsOwnTown) {
   for (const DocTipo alumno : {kCarla, kDario}) escuela.Debita(alumno, kMarzo, 10000);
   const auto cambia = [](int numero, auto cambio) {
@@ -125,7 +125,11 @@ TEST_F(AvisosImpresos, NoticeToTheFamilyGoesToTheParentsOwnTown) {
     cambio(familia);
     ASSERT_TRUE(Flia.Guarda(familia));
   };
-  cambia(1, [](RFliaTipo& f) { f.Padre.Pcia = "BUENOS AIRES"; });
+  cambia(1, [](RFliaTipo& f) {
+    f.Padre.CPostal = 9517;
+    f.Padre.Localidad = "PUERTO ALMENA";
+    f.Padre.Pcia = "BUENOS AIRES";
+  });
   cambia(2, [](RFliaTipo& f) {
     f.Correspondencia = 'M';
     f.Madre.CPostal = 1426;
@@ -148,7 +152,7 @@ TEST_F(AvisosImpresos, NoticeToTheFamilyGoesToTheParentsOwnTown) {
               ElementsAreArray({margen + "MITRE 1", margen + "(9517) PUERTO ALMENA", margen + "BUENOS AIRES"}));
   EXPECT_THAT(sobre("CASTRO MARIA"),
               ElementsAreArray({margen + "MITRE 2", margen + "(1426) CIUDAD AUTONOMA", margen + "CAPITAL FEDERAL"}));
-  EXPECT_THAT(sobre("DIAZ JUAN"), ElementsAreArray({margen + "MITRE 3", margen + "LAS FLORES", margen}));
+  EXPECT_THAT(sobre("DIAZ JUAN"), ElementsAreArray({margen + "MITRE 3", margen + "LAS FLORES", margen + "NEUQUEN"}));
 }
 
 // Both students left; the heading names the first, with whom to call, and marks him only once the date has come.

@@ -5,6 +5,7 @@
 #include <functional>
 #include <optional>
 
+#include "support/impreso.h"
 #include "support/puesto.h"
 #include "tables/students/alumnos.h"
 #include "tables/students/familias.h"
@@ -22,6 +23,10 @@ using testing::SizeIs;
 
 const Cuota kMarzo(3, 2026);
 const Cuota kAbril(4, 2026);
+
+// March's one charge as the receipt lists it: the item, its amount in the fee table, no scholarship, and what is paid.
+const std::string kCargoDeMarzo =
+    Izq("ITEM 1", 30) + Der("10.000,00", 10) + Blancos(5) + Blancos(20) + Der("10.000,00", 10);
 
 // Ana (level 2, number 15) owes March: 10000, due on 10 March with nothing more to pay after it; today is 16 March.
 class Caja : public testing::Test {
@@ -72,7 +77,7 @@ TEST_F(Caja, ACashPaymentIsRecordedAndItsReceiptPrinted) {
   EXPECT_THAT(recibo, HasSubstr("123456"));
   EXPECT_THAT(recibo, HasSubstr("NACION"));
   EXPECT_THAT(recibo, HasSubstr("[X]"));
-  EXPECT_THAT(recibo, HasSubstr("10.000,00"));
+  EXPECT_THAT(puesto.LineasImpresas(), Contains(kCargoDeMarzo));
   // The next student is asked for.
   EXPECT_EQ(puesto.Texto({25, 8}, 30), std::string(30, ' '));
 }
@@ -81,7 +86,7 @@ TEST_F(Caja, F2OnlyPrintsAndTakesTheNumber) {
   Puesto puesto(escuela);
   AMarzo(puesto).Tecla(CSave);
   EXPECT_THAT(Pagos(), IsEmpty());
-  EXPECT_THAT(puesto.Impreso(), HasSubstr("10.000,00"));
+  EXPECT_THAT(puesto.LineasImpresas(), Contains(kCargoDeMarzo));
   EXPECT_EQ(kContadorDeRecibos.Ultimo(), 1);
 }
 
@@ -281,7 +286,8 @@ TEST_F(Caja, TheBreakdownShowsTheLinesAndTheTotal) {
   Puesto puesto(escuela);
   AMarzo(puesto).Tecla(CBusca);
   EXPECT_THAT(puesto.Pantalla(), HasSubstr("Concepto            Importe 100%"));
-  EXPECT_THAT(puesto.Pantalla(), HasSubstr("[  10.000,00 ]"));
+  // The total sits at the foot of the breakdown's window, which opens at column 3 of row 7.
+  EXPECT_EQ(puesto.Texto({3 + 55, 7 + 14}, 16), " [  10.000,00 ] ");
   puesto.Tecla(CEsc);
   EXPECT_THAT(puesto.Pantalla(), Not(HasSubstr("Importe 100%")));
   EXPECT_THAT(Pagos(), IsEmpty());

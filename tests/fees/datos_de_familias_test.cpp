@@ -97,18 +97,18 @@ class DatosDeFamilias : public testing::Test {
 TEST_F(DatosDeFamilias, EachDebitedFamilyIsWrittenOnceAndListed) {
   EXPECT_EQ(
       Exporta("3/25..3/26"),
-      Junta({kEncabezado, R"("ALVAREZ","JUAN","MITRE",1,"","",9517,"PUERTO ALMENA","",4,0,"M"," ",        )", "\r\n"}));
+      Junta({kEncabezado, R"("ALVAREZ","JUAN","MITRE",1,"","",8432,"VILLA ARAUCO","",4,0,"M"," ",        )", "\r\n"}));
   const std::string raya(136, '-');
-  EXPECT_THAT(impreso, ElementsAre(Junta({"CONTROL DE DEBITOS PARA TARJETAS DE CREDITO  --  ", "COLEGIO DE PRUEBA",
-                                          Blancos(28), " --  16/03/26  Hoja Nro.: 1"}),
-                                   raya,
-                                   "Flia Apellido y Nombre    Domicilio                                  "
-                                   "C.P. Localidad             Teléfono       Documento      EC F.Nac.",
-                                   raya,
-                                   Junta({"   1 ALVAREZ JUAN", Blancos(9), "MITRE", Blancos(25), " 1", Blancos(11),
-                                          "9517 PUERTO ALMENA", Blancos(9), Blancos(15), "CI ", Blancos(10), "0", "   ",
-                                          "  /  /  "}),
-                                   "\f"));
+  EXPECT_THAT(impreso,
+              ElementsAre(Junta({"CONTROL DE DEBITOS PARA TARJETAS DE CREDITO  --  ", "COLEGIO DE PRUEBA", Blancos(28),
+                                 " --  16/03/26  Hoja Nro.: 1"}),
+                          raya,
+                          "Flia Apellido y Nombre    Domicilio                                  "
+                          "C.P. Localidad             Teléfono       Documento      EC F.Nac.",
+                          raya,
+                          Junta({"   1 ALVAREZ JUAN", Blancos(9), "MITRE", Blancos(25), " 1", Blancos(11), "8432 ",
+                                 Izq("VILLA ARAUCO", 22), Blancos(15), "CI ", Blancos(10), "0", "   ", "  /  /  "}),
+                          "\f"));
 }
 
 TEST_F(DatosDeFamilias, AnEmptyRangeWritesOnlyTheHeader) {

@@ -3,6 +3,7 @@
 #include <gmock/gmock.h>
 
 #include "fees/documents/calculo_impreso.h"
+#include "support/impreso.h"
 #include "support/puesto.h"
 #include "tables/students/promesas.h"
 
@@ -68,9 +69,11 @@ TEST_F(DeudaDeFamilia, TheListShowsEachFeeAndTheMarkedTotal) {
   puesto.Menu(1371).Escribe("1\r").Tecla(CSave);
   EXPECT_THAT(puesto.Pantalla(), HasSubstr("ALVAREZ ANA                4/26    5.000,00    5.000,00 Pospue"));
   EXPECT_THAT(puesto.Pantalla(), HasSubstr("ALVAREZ BETO               3/26       60,00       60,00 Parcia"));
-  EXPECT_THAT(puesto.Pantalla(), HasSubstr(" 15.060,00"));
+  // The marked total sits after its label at the foot of the window, which opens at column 1 of row 2.
+  const auto total = [&] { return puesto.Texto({1 + 60, 2 + 19}, 18); };
+  EXPECT_EQ(total(), "Total:" + std::string(2, ' ') + Der("15.060,00", 10));
   puesto.Escribe(" ");
-  EXPECT_THAT(puesto.Pantalla(), HasSubstr(" 10.060,00"));
+  EXPECT_EQ(total(), "Total:" + std::string(2, ' ') + Der("10.060,00", 10));
 }
 
 // 15060 in documents of 5000 from today, Monday 16 March, on the 10th; 10 May is a Sunday.
@@ -84,7 +87,8 @@ TEST_F(DeudaDeFamilia, DocumentsAreWorkedOutAndPrinted) {
   const std::vector<std::string> lineas = puesto.LineasImpresas();
   EXPECT_THAT(lineas, Contains(" 16/03/26     5.000,00 |" + std::string(23, ' ') + "|" + std::string(23, ' ') + "|" +
                                std::string(23, ' ')));
-  EXPECT_THAT(lineas, Contains(HasSubstr(" 11/05/26     5.060,00 |")));
+  EXPECT_THAT(lineas, Contains(" 11/05/26 " + Der("5.060,00", 12) + " |" + std::string(23, ' ') + "|" +
+                               std::string(23, ' ') + "|" + std::string(23, ' ')));
   EXPECT_THAT(lineas, Contains("TOTAL 3 DOCUMENTOS:    15.060,00"));
   EXPECT_THAT(lineas, Contains("TOTAL INTERES     :         0,00"));
 }

@@ -2,6 +2,7 @@
 
 #include <gmock/gmock.h>
 
+#include "support/impreso.h"
 #include "support/puesto.h"
 #include "tables/students/alumnos.h"
 #include "workstation/parametros.h"
@@ -81,7 +82,8 @@ TEST_F(LibroDePagos, ARangeWithoutPayments) {
 TEST_F(LibroDePagos, TotalsOnTheScreenOnly) {
   Puesto puesto(escuela);
   puesto.Menu(1723).Escribe("1\r010326\r310326\rT").Tecla(CSave);
-  EXPECT_THAT(puesto.Pantalla(), HasSubstr("Total del Período :       9.999,00"));
+  // The window opens at column 4 of row 9; the total follows its label in 14 columns.
+  EXPECT_EQ(puesto.Texto({4 + 2, 9 + 9}, 21 + 14), " Total del Período : " + Der("9.999,00", 14));
   EXPECT_EQ(puesto.Beeps(), 3);
   EXPECT_THAT(puesto.Trabajos(), IsEmpty());
 }

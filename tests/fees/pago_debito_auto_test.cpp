@@ -6,6 +6,7 @@
 
 #include "fees/calc/saldo.h"
 #include "fees/debits/debitos_adicionales.h"
+#include "support/impreso.h"
 #include "support/puesto.h"
 #include "util/contador.h"
 #include "workstation/parametros.h"
@@ -13,6 +14,7 @@
 namespace tizaro {
 namespace {
 
+using testing::Contains;
 using testing::HasSubstr;
 using testing::Not;
 using testing::SizeIs;
@@ -68,6 +70,13 @@ class PagoDebitoAuto : public testing::Test {
             .LPago = lpDebAuto};
   }
 
+  // The foot of the list: the marked families' fees, their extra debits and the sum, each in 12 columns.
+  std::string Totales() const { return puesto.Texto({2, 21}, 77); }
+  static std::string Totales(std::string_view debitos, std::string_view adicionales, std::string_view total) {
+    return Junta(
+        {" Total Débitos:", Der(debitos, 12), "  │ Total Adic.:", Der(adicionales, 12), "  │ Total:", Der(total, 12)});
+  }
+
   Puesto& AlaLista() { return static_cast<Puesto&>(puesto.Menu(153).Escribe("3/26..4/26").Tecla(CSave)); }
 
   Escuela escuela;
@@ -80,8 +89,7 @@ TEST_F(PagoDebitoAuto, EachOwedFeeOfAConfirmedFamilyIsPaidWithAReceiptOfItsOwn) 
   // The rows fill the window from its first column: the tick, the card in 16, the family in 4 and the name.
   EXPECT_EQ(puesto.Texto({2, 5}, 36), "√ 45071234" + std::string(8, ' ') + "    1 ALVAREZ JUAN");
   // Ana's 9500 and 11000 and Beto's 6000; Carla's 10000.
-  EXPECT_THAT(puesto.Linea(21), HasSubstr(" Total Débitos:   36.500,00"));
-  EXPECT_THAT(puesto.Linea(21), HasSubstr("Total Adic.:      250,50"));
+  EXPECT_EQ(Totales(), Totales("36.500,00", "250,50", "36.750,50"));
   puesto.Tecla(CSave);
 
   const std::vector<RCCTipo> ana = Pagos(kAna);
@@ -109,8 +117,9 @@ TEST_F(PagoDebitoAuto, EachOwedFeeOfAConfirmedFamilyIsPaidWithAReceiptOfItsOwn) 
   const std::string impreso = puesto.Impreso();
   EXPECT_THAT(impreso, HasSubstr("PAGO PARCIAL DE CUOTA (60.0000 %) - SALDO.        [X]"));
   // The discount shows on March's receipt, and April's is its charge lines alone.
-  EXPECT_THAT(impreso, HasSubstr("ITEM 2                            500,00                            -500,00"));
-  EXPECT_THAT(impreso, HasSubstr("ITEM 1                         11.000,00                          11.000,00"));
+  const std::vector<std::string> lineas = puesto.LineasImpresas();
+  EXPECT_THAT(lineas, Contains(Izq("ITEM 2", 30) + Der("500,00", 10) + Blancos(5 + 20) + Der("-500,00", 10)));
+  EXPECT_THAT(lineas, Contains(Izq("ITEM 1", 30) + Der("11.000,00", 10) + Blancos(5 + 20) + Der("11.000,00", 10)));
   EXPECT_THAT(impreso, Not(HasSubstr("Ajuste x Redondeo")));
 }
 
@@ -120,16 +129,18 @@ TEST_F(PagoDebitoAuto, WhatWasDebitedIsPaidEvenAfterThePriceChanged) {
   ASSERT_THAT(Pagos(kCarla), SizeIs(1));
   EXPECT_EQ(Pagos(kCarla)[0].Importe, 10000);
   const std::string impreso = puesto.Impreso();
-  EXPECT_THAT(impreso, HasSubstr("ITEM 1                          9.800,00                           9.800,00\r\n"
-                                 "Ajuste x Redondeo                                                    200,00"));
-  // An added line gives the total the width of a line's, as at the desk.
-  EXPECT_THAT(impreso, HasSubstr("10/03/26    10.000,00"));
+  EXPECT_THAT(impreso,
+              HasSubstr("\r\n" + Izq("ITEM 1", 30) + Der("9.800,00", 10) + Blancos(5 + 20) + Der("9.800,00", 10) +
+                        "\r\n" + Izq("Ajuste x Redondeo", 30) + Blancos(10 + 5 + 20) + Der("200,00", 10) + "\r\n"));
+  // An added line gives the total the width of a line's, as at the desk; the other two due dates are blank.
+  const std::string sinFecha = Blancos(8 + 3 + 11);
+  EXPECT_THAT(puesto.LineasImpresas(),
+              Contains("10/03/26" + Blancos(3) + Der("10.000,00", 10) + Blancos(5) + sinFecha + Blancos(5) + sinFecha));
 }
 
 TEST_F(PagoDebitoAuto, AnUnmarkedFamilyIsNotPaidAndLeavesTheTotals) {
   AlaLista().Tecla(CNext).Escribe(" ");
-  EXPECT_THAT(puesto.Linea(21), HasSubstr(" Total Débitos:   26.500,00"));
-  EXPECT_THAT(puesto.Linea(21), HasSubstr("Total:   26.750,50"));
+  EXPECT_EQ(Totales(), Totales("26.500,00", "250,50", "26.750,50"));
   puesto.Tecla(CSave);
   EXPECT_THAT(Pagos(kCarla), SizeIs(0));
   EXPECT_THAT(Pagos(kAna), SizeIs(3));

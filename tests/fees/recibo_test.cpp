@@ -173,7 +173,8 @@ TEST_F(Recibo, Form6x25F2HasTwoCopiesOnOneSheet) {
 
   std::filesystem::remove(escuela / "IMPRESOS/000001.PRN");
   datos.Tarjeta = "VISA";  // a card wins over the cheque
-  EXPECT_THAT(Imprime(3), HasSubstr(Linea(Izq("PAGADO CON VISA", 46) + " 10/03/26 " + Blancos(8) + "   1.150,00")));
+  EXPECT_THAT(Imprime(3),
+              HasSubstr(kFinDeLinea + Linea(Izq("PAGADO CON VISA", 46) + " 10/03/26 " + Blancos(8) + "   1.150,00")));
 }
 
 TEST_F(Recibo, Form8x25HasTwoCopiesOnSheetsOfTheirOwn) {
@@ -205,7 +206,8 @@ TEST_F(Recibo, WhatIsMissingLeavesItsBoxBlank) {
   datos.Cheque = datos.Banco = "";
 
   const std::string cuatro = Imprime(4);
-  EXPECT_THAT(cuatro, HasSubstr(Izq("ALVAREZ ANA", 32) + " 2" + Blancos(22) + " 3/26" + Blancos(5) + "   1.500,00"));
+  EXPECT_THAT(cuatro, HasSubstr("\v" + Linea(Izq("ALVAREZ ANA", 32) + " 2" + Blancos(22) + " 3/26" + Blancos(5) +
+                                             Der("1.500,00", 11) + "\n\n")));
   EXPECT_THAT(cuatro, HasSubstr(Linea("\n" + Blancos(6) + Blancos(40) + "20-12345678-9")));
   EXPECT_THAT(cuatro, HasSubstr(Linea(Blancos(50) + kDoble + "16/03/26\n\n") + Linea(Blancos(11))));
   EXPECT_THAT(cuatro, HasSubstr(Linea(Blancos(20) + "ALVAREZ ANA  (1)\n") +
@@ -214,9 +216,9 @@ TEST_F(Recibo, WhatIsMissingLeavesItsBoxBlank) {
 
   const std::string dos = Imprime(2);
   EXPECT_THAT(dos, HasSubstr(Linea(Blancos(8) + "Doc.:  2 / 45.000.015") + Linea("") + Linea("")));
-  EXPECT_THAT(dos, HasSubstr("$   1.500,00\f"));
+  EXPECT_THAT(dos, HasSubstr(kFinDeLinea + Blancos(14) + "$" + Der("1.500,00", 11) + "\f"));
   std::filesystem::remove(escuela / "IMPRESOS/000001.PRN");
-  EXPECT_THAT(Imprime(3), HasSubstr(Linea(Blancos(46) + " 10/03/26 " + Blancos(8) + "   1.150,00")));
+  EXPECT_THAT(Imprime(3), HasSubstr(kFinDeLinea + Linea(Blancos(46) + " 10/03/26 " + Blancos(8) + "   1.150,00")));
 }
 
 TEST_F(Recibo, TheLevelLineTakesTheLargestTypeInWhichItFits) {

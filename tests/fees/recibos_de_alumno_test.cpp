@@ -41,6 +41,14 @@ class RecibosDeAlumno : public testing::Test {
     return puesto;
   }
 
+  // The line of the totals at each due date; the third is blank.
+  static std::string Totales(std::string_view primero, std::string_view segundo) {
+    return Junta({primero, Blancos(5), segundo, Blancos(5), Blancos(8 + 3 + 11)});
+  }
+  static std::string AlVencimiento(std::string_view fecha, std::string_view total, int ancho = 11) {
+    return Junta({fecha, Blancos(3), Der(total, ancho)});
+  }
+
   // The printed receipts, one for each form feed.
   std::vector<std::string> Recibos(const Puesto& puesto) {
     std::vector<std::string> recibos;
@@ -76,9 +84,10 @@ TEST_F(RecibosDeAlumno, EachFeeGetsTheNextReceiptAndDebitNumbers) {
                 AllOf(HasSubstr("RECIBO: " + std::string(esperado.recibo)),
                       HasSubstr("DEBITO: " + Blancos(11) + esperado.debito),
                       HasSubstr("Cuota Nro. : " + std::string(esperado.cuota) + "   Vencimiento : 10/04/26"),
-                      HasSubstr("10/04/26      1.100,00     20/04/26      1.210,00"),
                       HasSubstr("\v" + std::string(esperado.observacion) + "\n\n\r\n"),
                       HasSubstr("***  Ch.: " + Izq("123", 17) + "Bco.: " + Izq("GALICIA", 17) + " ***")));
+    EXPECT_THAT(CortaEnLineas(recibos[indice]),
+                Contains(Totales(AlVencimiento("10/04/26", "1.100,00"), AlVencimiento("20/04/26", "1.210,00"))));
   }
   EXPECT_EQ(kContadorDeDebitos.Ultimo(), 23);
   EXPECT_EQ(kContadorDeRecibos.Ultimo(), 43);
@@ -95,10 +104,11 @@ TEST_F(RecibosDeAlumno, APartOfTheFeeWithADiscount) {
   ASSERT_EQ(recibos.size(), 1u);
   // Half of 1000, less 10 % of that at the first due date only.
   EXPECT_THAT(recibos[0],
-              HasSubstr("ITEM 1" + Blancos(24) + "  1.000,00" + Blancos(5) + Blancos(20) + "    500,00\r\n" +
+              HasSubstr("\r\nITEM 1" + Blancos(24) + "  1.000,00" + Blancos(5) + Blancos(20) + "    500,00\r\n" +
                         Izq("DESCUENTO 10.00%", 30) + Blancos(10) + Blancos(5) + Blancos(20) + "    -50,00\r\n"));
-  EXPECT_THAT(recibos[0],
-              HasSubstr("10/03/26" + Blancos(3) + "    450,00" + Blancos(5) + "20/03/26" + Blancos(3) + "     550,00"));
+  // The discount leaves the first total in the width of a line's amount.
+  EXPECT_THAT(CortaEnLineas(recibos[0]),
+              Contains(Totales(AlVencimiento("10/03/26", "450,00", 10), AlVencimiento("20/03/26", "550,00"))));
   EXPECT_THAT(recibos[0], HasSubstr("\vPAGO PARCIAL DE CUOTA (50.0000 %)\n\n"));
   EXPECT_THAT(recibos[0], HasSubstr("RECIBO: 0000-00000077"));
   EXPECT_THAT(recibos[0], HasSubstr("***  Ch.: " + Blancos(17) + "Bco.: " + Blancos(17) + " ***"));  // ESC: no cheque
@@ -110,8 +120,11 @@ TEST_F(RecibosDeAlumno, ADiscountAsAnAmount) {
   PideAna(puesto, "3/26\r3/26\r3/26\r\r\r125.555").Tecla(CSave).Tecla(CEsc);
   const std::vector<std::string> recibos = Recibos(puesto);
   ASSERT_EQ(recibos.size(), 1u);
-  EXPECT_THAT(recibos[0], HasSubstr(Izq("DESCUENTO", 30) + Blancos(35) + "   -125,56\r\n"));
-  EXPECT_THAT(recibos[0], HasSubstr("10/03/26" + Blancos(3) + "    874,44"));
+  const std::vector<std::string> lineas = CortaEnLineas(recibos[0]);
+  EXPECT_THAT(lineas, Contains(Izq("DESCUENTO", 30) + Blancos(35) + "   -125,56"));
+  // Only the first due date takes the discount, as in the percentage's case.
+  EXPECT_THAT(lineas,
+              Contains(Totales(AlVencimiento("10/03/26", "874,44", 10), AlVencimiento("20/03/26", "1.100,00"))));
 }
 
 TEST_F(RecibosDeAlumno, AYearWithoutAPlaceForTheStudentPrintsNothingOwed) {

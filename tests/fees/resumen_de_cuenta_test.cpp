@@ -76,7 +76,9 @@ TEST_F(ResumenDeCuenta, TheFamilyStatementNamesEachLinesStudent) {
                            "      5.000,00" + Blancos(12) + "   " + "    5.000,00");
   EXPECT_EQ(lineas[8], " 02/03/26 DEBITO  3/26" + Blancos(16) + Blancos(12) + "2 " + Izq("ALVAREZ BETO", 31) +
                            "        800,00" + Blancos(12) + "   " + "    6.800,00");
-  EXPECT_THAT(lineas[11], HasSubstr("    7.200,50"));
+  // Ana's last payment leaves the family owing 5000 + 1000 + 800 - 600 + 1100.50 - 100.
+  EXPECT_EQ(lineas[11], " 01/04/26 PAGO  4/26" + Blancos(18) + "0000-00000002 " + Izq("ALVAREZ ANA", 31) + Blancos(2) +
+                            Blancos(12) + Der("100,00", 12) + Blancos(3) + Der("7.200,50", 12));
   EXPECT_EQ(lineas[12], Raya(132) + "\f");
 }
 

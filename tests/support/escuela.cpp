@@ -35,8 +35,9 @@ MadrePadreInfoTipo Progenitor(std::string_view apellido, const char* nombres, in
           .Nombres = nombres,
           .Dir_Calle = "MITRE",
           .Dir_Nro = StrL(numero),
-          .CPostal = 9517,
-          .Localidad = "PUERTO ALMENA"};
+          .CPostal = 8432,
+          .Localidad = "VILLA ARAUCO",
+          .Pcia = "NEUQUEN"};
 }
 
 }  // namespace

@@ -41,7 +41,8 @@ class Escuela : public CarpetaTemporal {
 
   // Its names follow from the code: grade 201 is "201 A", "GRADO 201", taught by "DOCENTE 201".
   void AltaGrado(int codigo, double arancelBase = 0);
-  // The father, "<apellido> JUAN" of "MITRE <numero>", pays and gets the mail; the mother is "<apellido> MARIA".
+  // The father, "<apellido> JUAN" of "MITRE <numero>", pays and gets the mail; the mother is "<apellido> MARIA". Both
+  // live at (8432) VILLA ARAUCO, NEUQUEN, far from the school's own town, where a family keyed in starts.
   RFliaTipo AltaFamilia(int numero, std::string_view apellido);
   // A student in this year's grade, whose hundreds digit is the level, billed in full for item 1 of every fee. A grade
   // or a family that does not exist yet is made.

@@ -5,6 +5,7 @@
 #include <initializer_list>
 #include <string>
 #include <string_view>
+#include <vector>
 
 namespace tizaro {
 
@@ -42,6 +43,18 @@ inline std::string Junta(std::initializer_list<std::string_view> partes) {
   std::string junto;
   for (const std::string_view parte : partes) junto.append(parte);
   return junto;
+}
+
+// A printout cut at each CR LF, the printer's line end: the bytes between two of them are one line, control codes
+// and LF included. What follows the last one, if anything, is a line too.
+inline std::vector<std::string> CortaEnLineas(std::string_view impreso) {
+  std::vector<std::string> lineas;
+  for (size_t comienzo = 0; comienzo < impreso.size();) {
+    const size_t fin = std::min(impreso.find("\r\n", comienzo), impreso.size());
+    lineas.emplace_back(impreso.substr(comienzo, fin - comienzo));
+    comienzo = fin + 2;
+  }
+  return lineas;
 }
 
 }  // namespace tizaro

@@ -9,6 +9,7 @@
 #include "platform/archivos.h"
 #include "setup/instalacion.h"
 #include "shell/programa.h"
+#include "support/impreso.h"
 #include "util/texto.h"
 
 namespace tizaro {
@@ -114,15 +115,6 @@ std::string Puesto::Impreso() const {
   return trabajos.empty() ? "" : trabajos.back();
 }
 
-std::vector<std::string> Puesto::LineasImpresas() const {
-  const std::string impreso = Impreso();
-  std::vector<std::string> lineas;
-  for (size_t comienzo = 0; comienzo < impreso.size();) {
-    const size_t fin = std::min(impreso.find("\r\n", comienzo), impreso.size());
-    lineas.push_back(impreso.substr(comienzo, fin - comienzo));
-    comienzo = fin + 2;
-  }
-  return lineas;
-}
+std::vector<std::string> Puesto::LineasImpresas() const { return CortaEnLineas(Impreso()); }
 
 }  // namespace tizaro
