@@ -70,6 +70,7 @@ char Form::Edit(Field& primero) {
   for (Field* campo = &primero; campo != nullptr;) {
     if (PreEdit) PreEdit(*campo);
     char tecla = campo->Edit();
+    campo->Dejado(tecla);
     if (PostEdit) PostEdit(*campo, tecla);
     if (tecla == CEnter && AutoPaginado && CierraPagina(*campo)) tecla = CPgDn;
 

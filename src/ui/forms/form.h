@@ -65,7 +65,7 @@ class Form {
   std::function<void(int pagina)> InitPagina;
   // Before the cursor enters a field.
   std::function<void(Field& campo)> PreEdit;
-  // After it left one. It may change the key: CSkip stays on the field.
+  // After it left one, and after the field's own AlDejar. It may change the key: CSkip stays on the field.
   std::function<void(Field& campo, char& tecla)> PostEdit;
 
  private:
