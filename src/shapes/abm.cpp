@@ -104,9 +104,7 @@ void CicloDeAbm::TomaCandado() {
   if (!bloqueoPendiente_) return;
   candado_ = {};
   candado_ = BloqueaRegistro();
-  bloqueoPendiente_ = Bloqueado();
-  MarcaBloqueo(Bloqueado());
-  if (Bloqueado()) ShowLock(candado_.Usuario());
+  bloqueoPendiente_ = !MuestraCandado(candado_);
 }
 
 void CicloDeAbm::Pasa(IxLectura sentido) {

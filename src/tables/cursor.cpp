@@ -53,7 +53,7 @@ void TCursorNew::Acota(const void* desde, int miembrosDesde, const void* hasta, 
 }
 
 bool TCursorNew::LeeTras(PxStatus movimiento) {
-  return (movimiento == kPxNoEncontrado || !Err(movimiento)) && !Err(motor_.Lee(fila_));
+  return (movimiento == kPxNoEncontrado || ExigeComun(movimiento) == kPxOk) && ExigeComun(motor_.Lee(fila_)) == kPxOk;
 }
 
 // A limit that its column cannot hold, such as day 0 of a month, makes the search stop short of it.

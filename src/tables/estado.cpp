@@ -8,9 +8,8 @@
 
 namespace tizaro {
 
-bool Err(PxStatus estado) {
+bool EsFallaComun(PxStatus estado) {
   switch (estado) {
-    case kPxOk: return false;
     case kPxFilaBorrada:
     case kPxNoEncontrado:
     case kPxClaveRepetida:
@@ -18,13 +17,17 @@ bool Err(PxStatus estado) {
     case kPxInicioDeTabla:
     case kPxTablaVacia:
     case kPxSinFila: return true;
-    default:
-      throw ErrorFatal(
-          FormatStr("\nEngine Error nro.: %d\n"
-                    "Por favor, anote este error y que lugar del programa se produjo.\n"
-                    "Reinicie el programa y consulte el error.",
-                    estado));
+    default: return false;
   }
+}
+
+PxStatus ExigeComun(PxStatus estado) {
+  if (estado == kPxOk || EsFallaComun(estado)) return estado;
+  throw ErrorFatal(
+      FormatStr("\nEngine Error nro.: %d\n"
+                "Por favor, anote este error y que lugar del programa se produjo.\n"
+                "Reinicie el programa y consulte el error.",
+                estado));
 }
 
 bool EsBloqueo(PxStatus estado) { return estado == kPxFilaBloqueada || estado == kPxTablaBloqueada; }
@@ -61,8 +64,8 @@ void TPxEstado::Cierra() {
   actual_.clear();
   bloqueada_.clear();
   orden_ = 0;
-  Existe = Fin = false;
-  LastErr = kPxOk;
+  existe_ = fin_ = false;
+  lastErr_ = kPxOk;
 }
 
 TCursorNew& TPxEstado::CursorDe(Cursores& cursores, int indice) {
@@ -95,7 +98,7 @@ std::function<bool(void*)> TPxEstado::Recorre(int indice, Cota desde, Cota hasta
 }
 
 bool TPxEstado::LeeAparte(void* registro, int indice, IxLectura modo) {
-  return !Err(CursorDe(deBusqueda_, indice).LeeTabla(registro, modo));
+  return ExigeComun(CursorDe(deBusqueda_, indice).LeeTabla(registro, modo)) == kPxOk;
 }
 
 bool TPxEstado::CambiaOrden(int indice) {
@@ -114,10 +117,10 @@ TCursorNew& TPxEstado::EnOrden() {
 
 // Keeps the outcome of a read or a write, and the row that it left current.
 bool TPxEstado::Anota(PxStatus estado, TCursorNew& cursor) {
-  LastErr = estado;
-  Existe = !EsBloqueo(estado) && !Err(estado);
-  if (Existe) actual_ = cursor.Motor().Clave();
-  return Existe;
+  lastErr_ = estado;
+  existe_ = !EsBloqueo(estado) && ExigeComun(estado) == kPxOk;
+  if (existe_) actual_ = cursor.Motor().Clave();
+  return existe_;
 }
 
 bool TPxEstado::LeeFila(void* registro, int indice, IxLectura modo) {
@@ -127,14 +130,14 @@ bool TPxEstado::LeeFila(void* registro, int indice, IxLectura modo) {
   cursor.NumReg = numReg_;
   cursor.FilaBloqueada = bloqueada_;
   Anota(cursor.LeeTabla(registro, modo), cursor);
-  Fin = !Existe && modo != IxLectura::Key;
-  return Existe;
+  fin_ = !existe_ && modo != IxLectura::Key;
+  return existe_;
 }
 
 // A cursor on the row with the record's primary key; null when there is no such row.
 TCursorNew* TPxEstado::Ubica(const void* registro) {
   TCursorNew& cursor = CursorDe(deBusqueda_, 0);
-  return Err(cursor.Busca(registro)) ? nullptr : &cursor;
+  return ExigeComun(cursor.Busca(registro)) == kPxOk ? &cursor : nullptr;
 }
 
 bool TPxEstado::GrabaFila(const void* registro) { return Anota(EnOrden().Inserta(registro), EnOrden()); }
@@ -161,22 +164,23 @@ bool TPxEstado::RefoFilaActual(const void* nuevo) { return Reescribe(actual_, nu
 
 bool TPxEstado::Elimina(const std::string& clave) {
   TCursorNew& cursor = EnOrden();
-  LastErr = cursor.VaA(clave);
-  if (LastErr == kPxOk) LastErr = cursor.Motor().Borra();
+  lastErr_ = cursor.VaA(clave);
+  if (lastErr_ == kPxOk) lastErr_ = cursor.Motor().Borra();
   // Somebody else having deleted it first serves just as well.
-  Existe = (EsBloqueo(LastErr) || Err(LastErr)) && LastErr != kPxFilaBorrada && LastErr != kPxTablaVacia;
-  return !Existe;
+  existe_ =
+      (EsBloqueo(lastErr_) || ExigeComun(lastErr_) != kPxOk) && lastErr_ != kPxFilaBorrada && lastErr_ != kPxTablaVacia;
+  return !existe_;
 }
 
 bool TPxEstado::BorraFila(const void* registro) {
-  Existe = false;
+  existe_ = false;
   TCursorNew* fila = Ubica(registro);
   return !fila || Elimina(fila->Motor().Clave());
 }
 
-bool TPxEstado::BorraActual() { return Existe && Elimina(actual_); }
+bool TPxEstado::BorraActual() { return existe_ && Elimina(actual_); }
 
-bool TPxEstado::Bloqueada() const { return EsBloqueo(LastErr); }
+bool TPxEstado::Bloqueada() const { return EsBloqueo(lastErr_); }
 
 const std::string& TPxEstado::QuienBloquea() const { return Base().QuienBloquea(); }
 
@@ -184,7 +188,7 @@ Candado TPxEstado::CandadoSegun(PxStatus estado, std::function<void()> suelta) c
   if (estado == kPxOk) return Candado(std::move(suelta));
   if (estado == kPxFilaBloqueada || estado == kPxTablaBloqueada || estado == kPxTablaOcupada)
     return Candado::Negado(Base().QuienBloquea());
-  if (estado != kPxSinRed) Err(estado);
+  if (estado != kPxSinRed) ExigeComun(estado);
   return {};
 }
 
@@ -217,8 +221,8 @@ bool TPxEstado::GrabaMemoDeFila(const void* registro, std::string_view memo) {
   Transaccion transaccion(Base());
   TCursorNew* fila = Ubica(registro);
   if (!fila) return false;
-  LastErr = fila->GrabaMemo(memo);
-  if (EsBloqueo(LastErr) || Err(LastErr)) return false;
+  lastErr_ = fila->GrabaMemo(memo);
+  if (EsBloqueo(lastErr_) || ExigeComun(lastErr_) != kPxOk) return false;
   transaccion.Commit();
   return true;
 }

@@ -28,8 +28,10 @@ enum class IxLectura {
   Lock,  // the row last locked
 };
 
-// Whether the status is an ordinary failure (not found, repeated key, end of table...). Any other failure is fatal.
-bool Err(PxStatus estado);
+// Whether the status is an ordinary failure: not found, repeated key, end of table...
+bool EsFallaComun(PxStatus estado);
+// Stops the workstation with the engine's error unless the status is success or an ordinary failure, and answers it.
+PxStatus ExigeComun(PxStatus estado);
 // Whether another workstation's lock on the row or the table refused a write. The tables answer it as an ordinary
 // failure, which changes nothing, so that a writer that did not lock first meets a refusal and not a stop.
 bool EsBloqueo(PxStatus estado);
@@ -42,10 +44,11 @@ class TPxEstado {
   TPxEstado& operator=(const TPxEstado&) = delete;
 
   // After a Lee: a row was read. After a write: it was written. After a delete: it is still there.
-  bool Existe = false;
+  bool Existe() const { return existe_; }
   // A Lee other than by Key found nothing.
-  bool Fin = false;
-  PxStatus LastErr = kPxOk;
+  bool Fin() const { return fin_; }
+  // The engine's answer to the last read or write.
+  PxStatus LastErr() const { return lastErr_; }
 
   const std::string& Nombre() const { return nombre_; }
   const Diseno& Columnas() const { return *diseno_; }
@@ -127,6 +130,9 @@ class TPxEstado {
   int numReg_ = 0;
   std::string actual_;     // primary key of the row last read or written
   std::string bloqueada_;  // and of the row last locked
+  bool existe_ = false;
+  bool fin_ = false;
+  PxStatus lastErr_ = kPxOk;
 };
 
 }  // namespace tizaro

@@ -96,6 +96,20 @@ TEST_F(Comprobantes, AVoucherWithAutomaticClosingIsSavedWithItsClosingLine) {
   EXPECT_THAT(puesto.Linea(kFilaDeEstado), HasSubstr("F6:Consulta"));
 }
 
+// Going back to change a purchase from PAPELERA SUR into a cash payment, which asks no supplier, drops the supplier and
+// takes the cursor past it to the date.
+TEST_F(Comprobantes, AnOperationWithoutSupplierDropsTheOneTypedAndPassesOverIt) {
+  Puesto puesto(escuela);
+  puesto.Menu(36).Escribe("2\r7\r").Tecla(CPrev, 2);
+  EXPECT_THAT(puesto.Pantalla(), HasSubstr("PAPELERA SUR"));
+  puesto.Escribe("1\r160326\r1\r3-15\rResmas\r500\r100\r");
+  EXPECT_THAT(puesto.Pantalla(), Not(HasSubstr("PAPELERA SUR")));
+  puesto.Tecla(CSave);
+  EXPECT_EQ(
+      CH.Busca(1),
+      (RCHTipo{.Codigo = 1, .Operacion = 1, .Fecha = 20260316, .Tipo = 1, .Numero = 3'0000'0015, .Detalle = "Resmas"}));
+}
+
 TEST_F(Comprobantes, AnUnbalancedVoucherWithoutClosingIsRefusedUntilItAddsUp) {
   Puesto puesto(escuela);
   // An income starts on the credit side, and each line after on the side of the one before.

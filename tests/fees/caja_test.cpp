@@ -358,6 +358,15 @@ TEST_F(Caja, AFamilysFeesOneAfterAnother) {
   EXPECT_THAT(puesto.Pantalla(), Not(HasSubstr("Restan")));
 }
 
+// A fee of the batch comes onto the form checked as if typed: March is due on 10 March, the list updates to today, 16
+// March, and the cursor waits on the 6 days late.
+TEST_F(Caja, ABatchFeeComesCheckedUpToItsDaysLate) {
+  Puesto puesto(escuela);
+  puesto.Menu(152).Tecla(CF7).Escribe("1\r").Tecla(CSave).Tecla(CEnter);
+  EXPECT_THAT(puesto.Pantalla(), HasSubstr(" Vencimiento    : 100326"));
+  EXPECT_THAT(puesto.Pantalla(), HasSubstr(" Días de Mora      : 6___"));
+}
+
 // The family's first fee is of a student since deleted: it is passed over, and Ana's comes up.
 TEST_F(Caja, ABatchPassesOverAStudentWhoIsGone) {
   constexpr DocTipo kIdo{kDocDni, 40'000'001};

@@ -58,8 +58,8 @@ TEST_F(Alumnos, EachOrderIsWalkedBothWays) {
     const OrdenTemporal enOrden(Alumno, orden);
     std::string ida, vuelta;
     TAlumno alumno;
-    for (Alumno.Lee(alumno, First); !Alumno.Fin; Alumno.Lee(alumno, Next)) ida += Inicial(alumno);
-    for (Alumno.Lee(alumno, Last); !Alumno.Fin; Alumno.Lee(alumno, Previous)) vuelta.insert(0, 1, Inicial(alumno));
+    for (Alumno.Lee(alumno, First); !Alumno.Fin(); Alumno.Lee(alumno, Next)) ida += Inicial(alumno);
+    for (Alumno.Lee(alumno, Last); !Alumno.Fin(); Alumno.Lee(alumno, Previous)) vuelta.insert(0, 1, Inicial(alumno));
     EXPECT_EQ(ida, esperado);
     EXPECT_EQ(vuelta, esperado);
   }
@@ -76,7 +76,7 @@ TEST_F(Alumnos, StepsByLevelStayInTheSchoolYear) {
   TAlumno alumno;
   alumno.Info().Nivel = 4;
   EXPECT_FALSE(Alumno.Lee(alumno, SKey));
-  EXPECT_TRUE(Alumno.Fin);
+  EXPECT_TRUE(Alumno.Fin());
 
   ASSERT_TRUE(Alumno.Lee(alumno, Last));
   EXPECT_FALSE(Alumno.Lee(alumno, Next));
@@ -122,7 +122,7 @@ TEST_F(Alumnos, ARefusedWriteChangesNothing) {
   ASSERT_TRUE(AlumDat.Graba(otra));
   EXPECT_FALSE(Alumno.Graba(otra));
   EXPECT_FALSE(Alumno.Refo(ana, otra));
-  EXPECT_FALSE(Alumno.Existe);
+  EXPECT_FALSE(Alumno.Existe());
 
   EXPECT_EQ(Alumno.Busca(kAna), ana);
   EXPECT_EQ(Alumno.Cant(), 4);
@@ -133,7 +133,7 @@ TEST_F(Alumnos, ADeleteTakesEveryRow) {
   TAlumno ana{.Doc = kAna};
   ASSERT_TRUE(Alumno.Lee(ana, Key, {Al_Parcial | AL_CicloActual}));
   EXPECT_TRUE(Alumno.BorraActual());
-  EXPECT_FALSE(Alumno.Existe);
+  EXPECT_FALSE(Alumno.Existe());
   EXPECT_EQ(AlumH.Cant() + AlumDat.Cant() + AlumCl.Cant(), 3 * 3);
 }
 

@@ -54,8 +54,8 @@ TEST_F(Tablas, EachReadModeMovesAsItShould) {
     SCOPED_TRACE(&paso - pasos);
     RGradoTipo grado{.Codigo = paso.clave};
     EXPECT_EQ(Grado.Lee(grado, paso.modo), paso.leido != 0);
-    EXPECT_EQ(Grado.Existe, paso.leido != 0);
-    EXPECT_EQ(Grado.Fin, paso.fin);
+    EXPECT_EQ(Grado.Existe(), paso.leido != 0);
+    EXPECT_EQ(Grado.Fin(), paso.fin);
     EXPECT_EQ(grado.Codigo, paso.leido != 0 ? paso.leido : paso.clave);
   }
 
@@ -69,12 +69,12 @@ TEST_F(Tablas, EachReadModeMovesAsItShould) {
 
 TEST_F(Tablas, WritesSayWhetherTheySucceeded) {
   EXPECT_FALSE(Grado.Graba({.Codigo = 10}));
-  EXPECT_EQ(Grado.LastErr, kPxClaveRepetida);
+  EXPECT_EQ(Grado.LastErr(), kPxClaveRepetida);
   EXPECT_FALSE(Grado.Refo({.Codigo = 10}, {.Codigo = 20}));
   EXPECT_TRUE(Grado.Refo({.Codigo = 10}, {.Codigo = 15, .Desc = "0123456789ABCDEFGH"}));
   EXPECT_EQ(Grado.Busca(15)->Desc, "0123456789ABCDE");
   EXPECT_FALSE(Grado.Refo({.Codigo = 10}));
-  EXPECT_FALSE(Grado.Existe);
+  EXPECT_FALSE(Grado.Existe());
   EXPECT_TRUE(Grado.Borra({.Codigo = 20}));
   EXPECT_TRUE(Grado.Borra({.Codigo = 20}));
   EXPECT_THAT(Los(&RGradoTipo::Codigo, Grado.Todos()), ElementsAre(15, 30));

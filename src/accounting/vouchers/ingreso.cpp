@@ -25,30 +25,18 @@
 namespace tizaro {
 namespace {
 
-enum Estado { Es_Comienzo, Es_Edicion, Es_Consulta };
+enum class Estado {
+  Es_Comienzo,  // a new voucher, nothing left yet
+  Es_Edicion,   // a new voucher being typed
+  Es_Consulta,  // a stored voucher on view
+};
+using enum Estado;
 
 constexpr int kLineasPorPagina = 10;
 constexpr int kPrimeraFila = 8;
 constexpr int kFilaDeEstado = 21;
 constexpr int kDecimalesDeControl = 5;
 constexpr int kSinCierre = -1;
-
-// The operation field. When the operation asks no supplier the cursor passes over the supplier's field.
-class TOper : public TCOpera {
- public:
-  TOper(Punto lugar, std::string_view titulo, int& numero, const TOperaCol& operaciones)
-      : TCOpera(lugar, titulo, numero, operaciones), numero_(numero), operaciones_(operaciones) {}
-
-  bool PutStr(std::string& texto) override {
-    if (!TCOpera::PutStr(texto)) return false;
-    if ((KeyChar == CEnter || KeyChar == CNext) && !isCheck(operaciones_.GetCOpera(numero_).PROVE_CLI)) PutChar(CNext);
-    return true;
-  }
-
- private:
-  int& numero_;
-  const TOperaCol& operaciones_;
-};
 
 // The supplier field, which takes an occasional supplier for the number 0.
 class TInProve : public TProve {
@@ -64,10 +52,18 @@ class TInProve : public TProve {
     });
   }
 
+  // Whether the operation on the form asks a supplier.
+  bool Pedido() const { return isCheck(operaciones_.GetCOpera(cabecera_.Operacion).PROVE_CLI); }
+
+  // An operation that asks no supplier has none, not even an occasional one.
+  void Omite() {
+    cabecera_.Proveedor = 0;
+    ocasional_ = {};
+  }
+
   bool PutStr(std::string& texto) override {
-    if (!isCheck(operaciones_.GetCOpera(cabecera_.Operacion).PROVE_CLI)) {
-      cabecera_.Proveedor = 0;
-      ocasional_ = {};
+    if (!Pedido()) {
+      Omite();
       texto = "0";
       return true;
     }
@@ -93,6 +89,7 @@ class PantallaDeComprobantes {
 
  private:
   void ArmaForm();
+  void SaltaProveedor();
   void InitReg();
   void LimpiaRegistro();
   int CuentaDeCierre() const;
@@ -122,8 +119,10 @@ class PantallaDeComprobantes {
   TDVtosRec dvtos_;
   LineasDelComprobante comprobante_{operaciones_, cabecera_, lineas_, valores_};
   Form form_;
+  TInProve* proveedor_ = nullptr;
+  Field* fecha_ = nullptr;
   Field* cierre_ = nullptr;  // the closing line, which the cursor never enters
-  int estado_ = Es_Comienzo;
+  Estado estado_ = Es_Comienzo;
   bool bloqueado_ = false;
   bool conserva_ = false;  // a refused save leaves the voucher as typed
 };
@@ -136,9 +135,11 @@ PantallaDeComprobantes::PantallaDeComprobantes() {
 }
 
 void PantallaDeComprobantes::ArmaForm() {
-  form_.Add<TOper>({2, 2}, " Operación : "_cp, cabecera_.Operacion, operaciones_);
-  form_.Add<TInProve>({30, 2}, "Proveedor: ", cabecera_, ocasional_, operaciones_);
-  form_.Add<FDate>({2, 3}, " Fecha     : ", cabecera_.Fecha);
+  form_.Add<TCOpera>({2, 2}, " Operación : "_cp, cabecera_.Operacion, operaciones_).AlDejar([this](char& tecla) {
+    if ((tecla == CEnter || tecla == CNext) && !proveedor_->Pedido()) SaltaProveedor();
+  });
+  proveedor_ = &form_.Add<TInProve>({30, 2}, "Proveedor: ", cabecera_, ocasional_, operaciones_);
+  fecha_ = &form_.Add<FDate>({2, 3}, " Fecha     : ", cabecera_.Fecha);
   form_.Add<TCpro2>({25, 3}, "Comp.Tipo: ", cabecera_.Tipo);
   form_.Add<TNC>({55, 3}, "Nro.: ", cabecera_.Numero);
   form_.Add<FStr>({2, 4}, " Detalle   : ", cabecera_.Detalle, 30);
@@ -158,6 +159,13 @@ void PantallaDeComprobantes::ArmaForm() {
   form_.PostEdit = [this](Field&, char& tecla) { PostEdit(tecla); };
 }
 
+// Going forward from an operation that asks no supplier, the cursor passes over the supplier, which is left blank.
+void PantallaDeComprobantes::SaltaProveedor() {
+  proveedor_->Omite();
+  proveedor_->Show();
+  form_.IrA(*fecha_);
+}
+
 void PantallaDeComprobantes::LimpiaRegistro() {
   cabecera_ = {};
   std::ranges::fill(lineas_, RCMovTipo{});
@@ -175,12 +183,32 @@ void PantallaDeComprobantes::InitReg() {
   valores_.clear();
 }
 
+const char* AyudaDe(Estado estado) {
+  switch (estado) {
+    case Es_Comienzo: return "│ ~F6~:Consulta  ~ESC~:Sale"_cp;
+    case Es_Edicion: return "│ ~F2~:Graba  ~ESC~:Sale"_cp;
+    case Es_Consulta: return "│ ~^←~:Anterior  ~^→~:Próximo  ~F8~:Vctos.  ~F10~:Borra  ~ESC~:Sale"_cp;
+  }
+  return "";
+}
+
+// The keys besides those that move the cursor that mean something in each state.
+bool Permitida(Estado estado, char tecla) {
+  static const std::set<char> kDeComienzo{CSave, CEsc, CBusca};
+  static const std::set<char> kDeEdicion{CSave, CEsc};
+  static const std::set<char> kDeConsulta{CSave, CEsc, CAnt, CSig, CBorra, CF8};
+  switch (estado) {
+    case Es_Comienzo: return kDeComienzo.contains(tecla);
+    case Es_Edicion: return kDeEdicion.contains(tecla);
+    case Es_Consulta: return kDeConsulta.contains(tecla);
+  }
+  return false;
+}
+
 void PantallaDeComprobantes::MuestraEstado() const {
-  static constexpr const char* kAyudas[] = {"│ ~F6~:Consulta  ~ESC~:Sale"_cp, "│ ~F2~:Graba  ~ESC~:Sale"_cp,
-                                            "│ ~^←~:Anterior  ~^→~:Próximo  ~F8~:Vctos.  ~F10~:Borra  ~ESC~:Sale"_cp};
   BorraFila(kFilaDeEstado);
   WriteStr({1, kFilaDeEstado}, estado_ == Es_Consulta ? " CONSULTA " : " INGRESO  ", kInverso);
-  WriteCStr({12, kFilaDeEstado}, kAyudas[estado_]);
+  WriteCStr({12, kFilaDeEstado}, AyudaDe(estado_));
 }
 
 int PantallaDeComprobantes::CuentaDeCierre() const {
@@ -193,13 +221,10 @@ int PantallaDeComprobantes::CuentaDeCierre() const {
 // Keeps only the keys that mean something in the state in which they were pressed; the others are dropped and
 // editing goes on.
 void PantallaDeComprobantes::FiltraTecla(char& tecla) {
-  static const std::set<char> kPermitidas[] = {
-      {CSave, CEsc, CBusca}, {CSave, CEsc}, {CSave, CEsc, CAnt, CSig, CBorra, CF8}};
   constexpr char kDeMovimiento[] = {CEnter, CNext, CPrev, CPgUp, CPgDn, CSkip};
   const bool mueve = std::ranges::count(kDeMovimiento, tecla) > 0;
-  const int estado = estado_;
-  if (!mueve && !kPermitidas[estado].contains(tecla)) tecla = CSkip;
-  if (estado == Es_Comienzo && tecla != CEsc && tecla != CSkip) estado_ = Es_Edicion;
+  if (!mueve && !Permitida(estado_, tecla)) tecla = CSkip;
+  if (estado_ == Es_Comienzo && tecla != CEsc && tecla != CSkip) estado_ = Es_Edicion;
 }
 
 // Keeps the closing line up to date and, when asked to save, checks the total and asks the due dates.
@@ -323,11 +348,7 @@ Candado PantallaDeComprobantes::Retiene() {
   if (estado_ != Es_Consulta) return {};
   RCHTipo guardada = cabecera_;
   Candado candado = CH.LockReg(guardada);
-  bloqueado_ = !candado;
-  if (bloqueado_) {
-    MarcaBloqueo(true);
-    ShowLock(candado.Usuario());
-  }
+  bloqueado_ = !MuestraCandado(candado);
   return candado;
 }
 

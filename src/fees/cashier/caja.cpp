@@ -62,9 +62,13 @@ class Caja {
     return {.alumno = alumno, .param = param_, .saldo = saldo_, .pagoSaldo = pagoSaldo_, .reciboPropuesto = propuesto_};
   }
 
-  void AlDejar(Field& campo, char& tecla, const TAlumno& alumno);
-  bool ChequeaCuota(const TAlumno& alumno);
+  // A fee of the batch is checked as if its first fields had been typed: the cursor waits on the first that refuses
+  // its value, or else on the days late.
+  Field& AceptaCuotaDelLote();
+  bool ChequeaCuota();
   void ChequeaValorCuota();
+  bool ChequeaActualizado();
+  void CompletaMora();
 
   RParamTipo param_;
   SaldoDeCuota saldo_;
@@ -77,7 +81,8 @@ class Caja {
   VencimientoTipo vencimientos_;       // of the value fee last checked
   int propuesto_ = 0;
   std::optional<TAlumno> alumno_;
-  TPagoCtaCol lote_;  // the family's fees still to collect, the one on the form first
+  TPagoCtaCol lote_;           // the family's fees still to collect, the one on the form first
+  bool cuotaDelLote_ = false;  // one of them has just come onto the form, and is still to be checked
 
   Form form_;
   Field* cuota_ = nullptr;
@@ -104,13 +109,22 @@ Caja::Caja()
 }
 
 void Caja::ArmaForm() {
-  cuota_ = &form_.Add<TCuota>({2, 10}, " Cuota Nro.        : ", param_.Cuota);
+  // The fee fields check the current account only while the form is edited for a payment.
+  cuota_ = &form_.Add<TCuota>({2, 10}, " Cuota Nro.        : ", param_.Cuota).AlDejar([this](char& tecla) {
+    if (cheqCC_ && !ChequeaCuota()) tecla = CSkip;
+  });
   valorOrig_ = &form_.Add<TCuota>({2, 11}, " Valor Original    : ", param_.ValorOrig);
-  valorCuota_ = &form_.Add<TCuota>({35, 11}, " A Valor Cuota  : ", param_.ValorCuota);
+  valorCuota_ = &form_.Add<TCuota>({35, 11}, " A Valor Cuota  : ", param_.ValorCuota).AlDejar([this](char&) {
+    if (cheqCC_) ChequeaValorCuota();
+  });
   form_.Add<FReal>({2, 13}, " Porcent. de Pago  : ", param_.Porc_Pago, 8, 4);
   vencimiento_ = &form_.Add<FDate>({35, 13}, " Vencimiento    : ", param_.FVto);
-  actualizado_ = &form_.Add<FDate>({2, 15}, " Actualizado al día: "_cp, param_.FActual);
-  mora_ = &form_.Add<FWord>({2, 16}, " Días de Mora      : "_cp, param_.DMora, 0, 9999);
+  actualizado_ = &form_.Add<FDate>({2, 15}, " Actualizado al día: "_cp, param_.FActual).AlDejar([this](char& tecla) {
+    if (!ChequeaActualizado()) tecla = CSkip;
+  });
+  mora_ = &form_.Add<FWord>({2, 16}, " Días de Mora      : "_cp, param_.DMora, 0, 9999).AlDejar([this](char&) {
+    CompletaMora();
+  });
   form_.Add<FReal>({35, 16}, " Interés Diario : "_cp, param_.Interes, 7, 4);
   form_.Add<FReal>({2, 17}, " Descuento (%)     : ", param_.Descuento, 6, 2);
   form_.Add<FReal>({2, 18}, " Descuento ($)     : ", param_.ImDto, 12, 2);
@@ -154,9 +168,7 @@ std::optional<TAlumno> Caja::IniciaLote() {
   return CargaLote();
 }
 
-// The fee comes onto the form as if its first fields had been typed, so that they are checked as usual.
 std::optional<TAlumno> Caja::CargaLote() {
-  constexpr int kCamposAceptados = 6;
   std::vector<TPagoCtaRec>& cuotas = lote_.Cuotas;
   for (; !cuotas.empty(); cuotas.erase(cuotas.begin())) {
     const TPagoCtaRec& cuota = cuotas.front();
@@ -175,7 +187,7 @@ std::optional<TAlumno> Caja::CargaLote() {
     param_.FActual = lote_.RParam.AFecha;
     WriteStr({2, 8}, " Proceso de Impresión en Lote: Restan "_cp + StrL(static_cast<int64_t>(cuotas.size())) +
                          " cuotas a imprimir.");
-    PutChar(std::string(kCamposAceptados, CEnter));
+    cuotaDelLote_ = true;
     return alumno;
   }
   return std::nullopt;
@@ -187,11 +199,10 @@ void Caja::Atiende() {
 }
 
 void Caja::Principal() {
-  form_.PostEdit = [this](Field& campo, char& tecla) { AlDejar(campo, tecla, *alumno_); };
   while (true) {
     form_.Show();
     cheqCC_ = true;
-    const char tecla = form_.Edit();
+    const char tecla = form_.Edit(std::exchange(cuotaDelLote_, false) ? AceptaCuotaDelLote() : form_.Primero());
     if (tecla == CEsc) return;
     if (const std::optional<TipoPago> tipo = TipoDeTecla(tecla)) {
       const Impresion impresion = ResetImpre(Dispositivo::Lpt1);
@@ -265,28 +276,15 @@ bool Caja::CheqSaldo(const TAlumno& alumno) {
   return true;
 }
 
-void Caja::AlDejar(Field& campo, char& tecla, const TAlumno& alumno) {
-  if (tecla == CEsc) return;
-  if (&campo == cuota_ && cheqCC_) {
-    if (!ChequeaCuota(alumno)) tecla = CSkip;
-  } else if (&campo == valorCuota_ && cheqCC_) {
-    ChequeaValorCuota();
-  } else if (&campo == actualizado_) {
-    if (param_.FActual == 0) {
-      Beep();
-      tecla = CSkip;
-      return;
-    }
-    param_.DMora = DiasDeMora(param_.FVto, param_.FActual);
-    mora_->Show();
-  } else if (&campo == mora_ && param_.DMora == 0) {
-    param_.DMora = DiasDeMora(vencimientos_[1].Fecha, param_.FVto);
-    mora_->Show();
-  }
+Field& Caja::AceptaCuotaDelLote() {
+  if (!ChequeaCuota()) return *cuota_;
+  ChequeaValorCuota();
+  if (!ChequeaActualizado()) return *actualizado_;
+  return *mora_;
 }
 
-bool Caja::ChequeaCuota(const TAlumno& alumno) {
-  if (!BuscaDebito(alumno.Doc, param_.Cuota)) {
+bool Caja::ChequeaCuota() {
+  if (!BuscaDebito(alumno_->Doc, param_.Cuota)) {
     AvisaEnVentana({9, 12, 71, 18}, "           ~Débito Inexistente ~, revise la Cta. Cte."_cp);
     return false;
   }
@@ -304,6 +302,24 @@ void Caja::ChequeaValorCuota() {
   param_.FVto = vencimientos_[1].Fecha;
   param_.DMora = DiasDeMora(param_.FVto, param_.FActual);
   vencimiento_->Show();
+  mora_->Show();
+}
+
+// An update date is required; it gives the days late from the due date.
+bool Caja::ChequeaActualizado() {
+  if (param_.FActual == 0) {
+    Beep();
+    return false;
+  }
+  param_.DMora = DiasDeMora(param_.FVto, param_.FActual);
+  mora_->Show();
+  return true;
+}
+
+// Days late left at 0 are those from the fee's first due date to the due date on the form.
+void Caja::CompletaMora() {
+  if (param_.DMora != 0) return;
+  param_.DMora = DiasDeMora(vencimientos_[1].Fecha, param_.FVto);
   mora_->Show();
 }
 

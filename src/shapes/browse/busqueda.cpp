@@ -29,7 +29,7 @@ class Explorador {
         resaltada_(busqueda.tabla.NuevoCursor(busqueda.indice)) {}
 
   bool Run() {
-    const bool hayFila = !Err(lector_->LeeTabla(busqueda_.registro, IxLectura::SKey));
+    const bool hayFila = ExigeComun(lector_->LeeTabla(busqueda_.registro, IxLectura::SKey)) == kPxOk;
     Llena(hayFila ? lector_->Motor().Numero() : Total() + 1, kFilaInicial);
     while (!filas_.empty()) {
       Muestra();
@@ -52,7 +52,7 @@ class Explorador {
 
   bool LeeNumero(int numero) {
     lector_->NumReg = numero;
-    return !Err(lector_->LeeTabla(busqueda_.registro, IxLectura::Num));
+    return ExigeComun(lector_->LeeTabla(busqueda_.registro, IxLectura::Num)) == kPxOk;
   }
 
   // Highlights the record at that position, on that row if there are enough records before it.

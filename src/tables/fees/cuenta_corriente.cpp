@@ -65,7 +65,7 @@ bool LogOperacion(const RCCTipo& movimiento, char operacion) {
   // The time is the key, so an entry whose hundredth of a second is taken goes to the next one.
   for (int centesimas = CentesimasDelDia(HoraDelSistema());; ++centesimas) {
     fila.LOG_HORA = ComoHHMMSScc(centesimas);
-    if (LogCC.Graba(fila) || LogCC.LastErr != kPxClaveRepetida) return LogCC.Existe;
+    if (LogCC.Graba(fila) || LogCC.LastErr() != kPxClaveRepetida) return LogCC.Existe();
   }
 }
 

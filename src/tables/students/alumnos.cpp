@@ -102,7 +102,7 @@ bool LeePorCiclo(TAlumno& alumno, ListAlumnoTipo orden, IxLectura modo, LecturaD
 }
 
 void GrabaCiclo(const RAlumClTipo& fila) {
-  if (!AlumCl.Graba(fila)) Falla(AlumCl.LastErr, "al grabar archivo de datos de ciclo.");
+  if (!AlumCl.Graba(fila)) Falla(AlumCl.LastErr(), "al grabar archivo de datos de ciclo.");
 }
 
 bool RefoCiclos(DocTipo documento, const TAlumno& nuevo) {
@@ -178,7 +178,7 @@ Recorrido<TAlumno> IxAlEstado::DeLegajos(int nivel, int desde, int hasta, Lectur
 }
 
 bool IxAlEstado::Graba(const TAlumno& alumno) {
-  Existe = false;
+  existe_ = false;
   Transaccion transaccion(*Db);
   if (!AlumH.Graba(alumno)) return false;
   for (const auto& [ciclo, bloque] : alumno.CLInfo)
@@ -186,28 +186,28 @@ bool IxAlEstado::Graba(const TAlumno& alumno) {
   if (!AlumDat.Graba(alumno)) return false;
   transaccion.Commit();
   actual_ = alumno.Doc;
-  return Existe = true;
+  return existe_ = true;
 }
 
 bool IxAlEstado::Refo(const TAlumno& viejo, const TAlumno& nuevo) {
-  Existe = false;
+  existe_ = false;
   Transaccion transaccion(*Db);
   if (!AlumH.Refo(viejo, nuevo) || !RefoCiclos(viejo.Doc, nuevo) || !RefoAdicionales(viejo, nuevo)) return false;
   transaccion.Commit();
   actual_ = nuevo.Doc;
-  return Existe = true;
+  return existe_ = true;
 }
 
 bool IxAlEstado::Borra(const TAlumno& alumno) {
   Transaccion transaccion(*Db);
-  Existe = AlumH.Busca(alumno.Doc).has_value();
-  if (!Existe) return true;
+  existe_ = AlumH.Busca(alumno.Doc).has_value();
+  if (!existe_) return true;
   if (!AlumDat.Busca(alumno.Doc)) throw ErrorFatal("Error leyendo archivo de datos adicionales en BorraAlumno.");
   if (!AlumH.Borra(alumno) || !AlumDat.Borra(alumno)) return false;
   for (const RAlumClTipo& fila : AlumCl.Con(alumno.Doc))
     if (!AlumCl.Borra(fila)) return false;
   transaccion.Commit();
-  Existe = false;
+  existe_ = false;
   return true;
 }
 
@@ -219,15 +219,15 @@ Candado IxAlEstado::LockReg(TAlumno& alumno, LecturaDeAlumno lectura) {
 
 bool IxAlEstado::Lee(TAlumno& alumno, IxLectura modo, LecturaDeAlumno lectura) {
   if (modo != IxLectura::Next && modo != IxLectura::Previous) actual_.reset();
-  Existe = (orden_ >= AlumnoNivel ? LeePorCiclo : LeePorCabecera)(alumno, orden_, modo, lectura);
-  Fin = !Existe && modo != IxLectura::Key;
-  if (Existe) actual_ = alumno.Doc;
-  return Existe;
+  existe_ = (orden_ >= AlumnoNivel ? LeePorCiclo : LeePorCabecera)(alumno, orden_, modo, lectura);
+  fin_ = !existe_ && modo != IxLectura::Key;
+  if (existe_) actual_ = alumno.Doc;
+  return existe_;
 }
 
-bool IxAlEstado::RefoActual(const TAlumno& nuevo) { return Existe = actual_ && Refo({.Doc = *actual_}, nuevo); }
+bool IxAlEstado::RefoActual(const TAlumno& nuevo) { return existe_ = actual_ && Refo({.Doc = *actual_}, nuevo); }
 
-bool IxAlEstado::BorraActual() { return Existe && actual_ && Borra({.Doc = *actual_}); }
+bool IxAlEstado::BorraActual() { return existe_ && actual_ && Borra({.Doc = *actual_}); }
 
 bool IxAlEstado::Reordena(ListAlumnoTipo orden) {
   orden_ = orden;

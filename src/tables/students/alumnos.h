@@ -28,8 +28,8 @@ enum ListAlumnoTipo { AlumnoNumero, AlumnoNombre, AlumnoFlia, AlumnoNivel, Alumn
 class IxAlEstado {
  public:
   // As a table's.
-  bool Existe = false;
-  bool Fin = false;
+  bool Existe() const { return existe_; }
+  bool Fin() const { return fin_; }
 
   void Abre();
   int Cant();
@@ -69,6 +69,8 @@ class IxAlEstado {
  private:
   ListAlumnoTipo orden_ = AlumnoNumero;
   std::optional<DocTipo> actual_;
+  bool existe_ = false;
+  bool fin_ = false;
 };
 
 inline IxAlEstado Alumno;

@@ -4,8 +4,10 @@
 // entry that it accepts, so a screen that can be abandoned with ESC binds its fields to a working copy.
 #pragma once
 
+#include <functional>
 #include <string>
 #include <string_view>
+#include <utility>
 
 #include "ui/teclas.h"
 #include "ui/ventanas.h"
@@ -23,6 +25,17 @@ class Field {
   // Lets the user change the value, and answers the key that ended it.
   virtual char Edit() = 0;
 
+  // What follows when the user leaves the field with any key but ESC, once its value is kept: it may fill or check
+  // other fields. It may change the key: CSkip keeps the cursor on the field.
+  Field& AlDejar(std::function<void(char& tecla)> accion) {
+    alDejar_ = std::move(accion);
+    return *this;
+  }
+  // Called by the form as the cursor leaves.
+  void Dejado(char& tecla) const {
+    if (alDejar_ && tecla != CEsc) alDejar_(tecla);
+  }
+
   Punto Lugar;  // of the title; the value follows it
   std::string Title;
   int Pagina = 0;       // 0: on every page of its form
@@ -32,6 +45,9 @@ class Field {
 
  protected:
   int ColumnaDelValor() const { return Lugar.x + Largo(Title); }
+
+ private:
+  std::function<void(char&)> alDejar_;
 };
 
 // A field edited as one line of text. A descendant says how its value becomes text and how text becomes its value.

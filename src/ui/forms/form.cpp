@@ -1,6 +1,7 @@
 #include "ui/forms/form.h"
 
 #include <algorithm>
+#include <utility>
 
 namespace tizaro {
 namespace {
@@ -9,6 +10,8 @@ bool TerminaLaForma(char tecla) {
   constexpr char kFinales[] = {CSave, CEsc, CBorra, CBusca, CAnt, CSig, CPgUp, CPgDn};
   return Ord(tecla) >= Ord(CF7) || std::ranges::count(kFinales, tecla) > 0;
 }
+
+bool EsMovimiento(char tecla) { return tecla == CEnter || tecla == CNext || tecla == CPrev; }
 
 }  // namespace
 
@@ -69,8 +72,14 @@ char Form::Edit() {
 char Form::Edit(Field& primero) {
   for (Field* campo = &primero; campo != nullptr;) {
     if (PreEdit) PreEdit(*campo);
+    destino_ = nullptr;
     char tecla = campo->Edit();
+    campo->Dejado(tecla);
     if (PostEdit) PostEdit(*campo, tecla);
+    if (Field* destino = std::exchange(destino_, nullptr); destino && EsMovimiento(tecla)) {
+      campo = destino;
+      continue;
+    }
     if (tecla == CEnter && AutoPaginado && CierraPagina(*campo)) tecla = CPgDn;
 
     if (tecla == CEnter || tecla == CNext) {

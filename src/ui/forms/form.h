@@ -59,13 +59,16 @@ class Form {
   // Shows it and runs it until F2 (true) or ESC.
   bool Confirma();
 
+  // For a hook of the field being left: when the key moves the cursor (Enter, Down, Up), it goes to this field instead.
+  void IrA(Field& campo) { destino_ = &campo; }
+
   bool AutoPaginado = false;  // Enter on the last field of a page turns the page
 
   // Draws what a page has besides its fields, before they are shown.
   std::function<void(int pagina)> InitPagina;
   // Before the cursor enters a field.
   std::function<void(Field& campo)> PreEdit;
-  // After it left one. It may change the key: CSkip stays on the field.
+  // After it left one, and after the field's own AlDejar. It may change the key: CSkip stays on the field.
   std::function<void(Field& campo, char& tecla)> PostEdit;
 
  private:
@@ -82,6 +85,7 @@ class Form {
   int paginaEnArmado_ = 0;
   int pagina_ = 0;
   int maxPagina_ = 0;
+  Field* destino_ = nullptr;
 };
 
 }  // namespace tizaro
