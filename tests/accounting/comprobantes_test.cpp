@@ -2,6 +2,7 @@
 
 #include <gmock/gmock.h>
 
+#include "support/impreso.h"
 #include "support/puesto.h"
 #include "tables/accounting/bancos.h"
 #include "tables/accounting/cuentas.h"
@@ -221,7 +222,8 @@ TEST_F(Comprobantes, ADeliveredChequeLeavesForItsStoredAmount) {
   Valor.Guarda({.Numero = 1102212345678, .Cpostal = 1000, .Acreditacion = 20260320, .Importe = 250});
   Puesto puesto(escuela);
   puesto.Menu(36).Escribe("4\r160326\r1\r1-4\r\r400\r011022100012345678\r");
-  EXPECT_THAT(puesto.Pantalla(), HasSubstr("Importe :     250,00"));
+  // The stored amount fills its row of the cheque's window, which opens at column 20 of row 8.
+  EXPECT_EQ(puesto.Texto({20 + 2, 8 + 7}, 49), Izq(" Importe : " + Der("250,00", 10), 49));
   puesto.Escribe("Al banco").Tecla(CSave);
   puesto.Escribe("300\r20\r250").Tecla(CSave).Tecla(CSave);
   const auto valor = Valor.Busca(1102212345678);
@@ -343,7 +345,8 @@ TEST_F(ComprobantesGuardados, AStoredVoucherIsFoundSteppedThroughAndDeleted) {
   EXPECT_THAT(puesto.Tecla(CAnt).Linea(kFilaDelDetalle), HasSubstr("Marzo"));
   EXPECT_EQ(puesto.Beeps(), beeps + 1);
 
-  EXPECT_THAT(puesto.Tecla(CF8).Pantalla(), HasSubstr("05/04/26        50,00"));
+  // The only due date, first in the window that opens at column 25 of row 11.
+  EXPECT_EQ(puesto.Tecla(CF8).Texto({25 + 3, 11 + 4}, 21), "05/04/26 " + Der("50,00", 12));
   // What was typed over the header is not what is deleted, nor how the question names it.
   puesto.Tecla(CEsc).Escribe("\r\r\r9-9\r").Tecla(CBorra);
   EXPECT_THAT(puesto.Pantalla(), HasSubstr("Confirma el borrado del comprobante:"));

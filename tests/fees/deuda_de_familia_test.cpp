@@ -67,8 +67,16 @@ TEST_F(DeudaDeFamilia, ArrearsUpToTheDate) {
 TEST_F(DeudaDeFamilia, TheListShowsEachFeeAndTheMarkedTotal) {
   Puesto puesto(escuela);
   puesto.Menu(1371).Escribe("1\r").Tecla(CSave);
-  EXPECT_THAT(puesto.Pantalla(), HasSubstr("ALVAREZ ANA                4/26    5.000,00    5.000,00 Pospue"));
-  EXPECT_THAT(puesto.Pantalla(), HasSubstr("ALVAREZ BETO               3/26       60,00       60,00 Parcia"));
+  // From column 2 of row 6 of the window, one fee a row, all of them marked: level, student number, name, fee, amount,
+  // debt and state.
+  const auto cuota = [](int nivel, int legajo, std::string_view nombre, std::string_view periodo,
+                        std::string_view importe, std::string_view deuda, std::string_view estado) {
+    return Junta({"√ ", std::to_string(nivel), "  ", Der(std::to_string(legajo), 4), "  ", Izq(nombre, 25), " ",
+                  periodo, " ", Der(importe, 11), " ", Der(deuda, 11), " ", Izq(estado, 6), " "});
+  };
+  EXPECT_EQ(puesto.Texto({1 + 2, 2 + 6}, 74),
+            cuota(2, 15, "ALVAREZ ANA", " 4/26", "5.000,00", "5.000,00", "Pospuesta"));
+  EXPECT_EQ(puesto.Texto({1 + 2, 2 + 8}, 74), cuota(1, 7, "ALVAREZ BETO", " 3/26", "60,00", "60,00", "Parcial"));
   // The marked total sits after its label at the foot of the window, which opens at column 1 of row 2.
   const auto total = [&] { return puesto.Texto({1 + 60, 2 + 19}, 18); };
   EXPECT_EQ(total(), "Total:" + std::string(2, ' ') + Der("15.060,00", 10));

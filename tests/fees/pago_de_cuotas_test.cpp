@@ -2,6 +2,7 @@
 
 #include <gmock/gmock.h>
 
+#include "support/impreso.h"
 #include "support/puesto.h"
 #include "util/contador.h"
 #include "workstation/parametros.h"
@@ -131,8 +132,12 @@ TEST_F(Pagos, OnlyF2AsksForTheStudent) {
 TEST_F(Pagos, PaidAtTheSecondDueDate) {
   Puesto puesto(escuela);
   Paga(puesto).Escribe("1-55\r");
-  EXPECT_THAT(puesto.Linea(18), HasSubstr("10.000,00"));
-  EXPECT_THAT(puesto.Linea(18), HasSubstr("11.000,00"));
+  // The four boxes of the due dates, in the window that opens at column 4 of row 3: March's third due date is not
+  // set, and the last box asks for the amount.
+  const auto caja = [](std::string_view dentro) { return "│" + Izq(dentro, 14) + "│"; };
+  EXPECT_EQ(puesto.Texto({4 + 1, 3 + 15}, 71),
+            Junta({" ", caja(" " + Der("10.000,00", 11)), "  ", caja(" " + Der("11.000,00", 11)), "  ", caja(""), "  ",
+                   caja("   ** ?? **")}));
   puesto.Tecla(CRight).Tecla(CEnter);
   EXPECT_THAT(puesto.Pantalla(), HasSubstr("PAGO TOTAL (100.00 %) - CANCELADO"));
   puesto.Tecla(CSave);
@@ -181,7 +186,8 @@ TEST_F(Pagos, ASettledFeeIsRefused) {
 TEST_F(Pagos, LateAdjustmentsByHand) {
   Puesto puesto(escuela);
   Paga(puesto).Escribe("56\r").Tecla(CLeft).Tecla(CEnter).Escribe("\r300\r50").Tecla(CSave);
-  EXPECT_THAT(puesto.Pantalla(), HasSubstr("[   10.350,00 ]"));
+  // The amount to pay, at column 55 of row 14 of the window that opens at column 3 of row 6.
+  EXPECT_EQ(puesto.Texto({3 + 55, 6 + 14}, 17), " [ " + Der("10.350,00", 11) + " ] ");
   puesto.Tecla(CSave);
   ASSERT_THAT(Pagados(), SizeIs(3));
   EXPECT_EQ(Pagados()[2].Importe, 10350);

@@ -2,6 +2,7 @@
 
 #include <gmock/gmock.h>
 
+#include "support/impreso.h"
 #include "support/puesto.h"
 #include "tables/fees/documentos.h"
 
@@ -50,14 +51,20 @@ TEST_F(PagoDeDocumentos, TheDueOnesArePaid) {
   Puesto puesto(escuela);
   puesto.Menu(154).Escribe("1\r");
   const TextoDePantalla pantalla = puesto.Pantalla();
-  EXPECT_THAT(pantalla, HasSubstr("DOCUMENTO      500  01/02/26  15/03/26        100,00"));
-  EXPECT_THAT(pantalla, HasSubstr("DOCUMENTO      502  01/02/26  16/04/26        100,00"));
+  // The window opens at column 10 of row 2; its list starts at column 2 of row 6, by due date. Those due are marked.
+  const auto documento = [](int numero, std::string_view vence, bool marcado) {
+    return Junta({marcado ? "√  " : "   ", Izq("DOCUMENTO", 10), "  ", Der(std::to_string(numero), 6), "  01/02/26  ",
+                  vence, "  ", Der("100,00", 12), " "});
+  };
+  EXPECT_EQ(puesto.Texto({10 + 2, 2 + 6}, 56), documento(500, "15/03/26", true));
+  EXPECT_EQ(puesto.Texto({10 + 2, 2 + 8}, 56), documento(502, "16/04/26", false));
   EXPECT_THAT(pantalla, Not(HasSubstr("499")));
-  EXPECT_THAT(pantalla, HasSubstr("Total a Cobrar:      200,00"));
+  EXPECT_EQ(puesto.Texto({10 + 30, 2 + 17}, 27), "Total a Cobrar:" + Der("200,00", 12));
   EXPECT_LT(puesto.Busca("500").y, puesto.Busca("501").y);
   puesto.Tecla(CSave);
-  EXPECT_THAT(puesto.Pantalla(), HasSubstr("Confirma el pago de los documentos 500,"));
-  EXPECT_THAT(puesto.Pantalla(), HasSubstr("501, por el importe de       200,00"));
+  // The question takes two lines of 39 columns, centred in a box whose text starts at column 21 of row 14.
+  EXPECT_EQ(puesto.Texto({21, 14}, 39), "Confirma el pago de los documentos 500,");
+  EXPECT_EQ(puesto.Texto({21, 15}, 39), Blancos(2) + "501, por el importe de " + Der("200,00", 12) + Blancos(2));
   puesto.Escribe("S");
   EXPECT_EQ(Estado(500), efCancelado);
   EXPECT_EQ(Estado(501), efCancelado);

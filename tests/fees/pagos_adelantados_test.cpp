@@ -2,6 +2,7 @@
 
 #include <gmock/gmock.h>
 
+#include "support/impreso.h"
 #include "support/puesto.h"
 #include "util/contador.h"
 #include "workstation/parametros.h"
@@ -82,7 +83,8 @@ TEST_F(PagosAdelantados, SARRecordsOnlyAPartialPayment) {
 TEST_F(PagosAdelantados, SecondDueDateAndADiscount) {
   Puesto puesto(escuela);
   Paga(puesto, 162).Tecla(CRight).Tecla(CEnter).Escribe("200").Tecla(CSave);
-  EXPECT_THAT(puesto.Pantalla(), HasSubstr("[   10.800,00 ]"));
+  // The amount to pay, at column 55 of row 14 of the window that opens at column 3 of row 7.
+  EXPECT_EQ(puesto.Texto({3 + 55, 7 + 14}, 17), " [ " + Der("10.800,00", 11) + " ] ");
   puesto.Tecla(CSave);
   const std::vector<RCCTipo> movimientos = escuela.Movimientos(kAna);
   ASSERT_THAT(movimientos, SizeIs(4));

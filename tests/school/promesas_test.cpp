@@ -2,6 +2,7 @@
 
 #include <gmock/gmock.h>
 
+#include "support/impreso.h"
 #include "support/puesto.h"
 #include "tables/fees/documentos.h"
 #include "tables/students/familias.h"
@@ -20,6 +21,12 @@ std::string Linea(std::string_view nivLegNombre, std::string_view cuota, std::st
   const std::string nombre(nivLegNombre);
   return nombre + std::string(43 - nombre.size(), ' ') + std::string(cuota) + "  " +
          (fecha.empty() ? std::string(8, ' ') : std::string(fecha)) + " " + std::string(estado);
+}
+
+// The whole line of one of the family's payment documents of 250.50, from the list's first column.
+std::string Documento(int numero, std::string_view vence, std::string_view estado) {
+  return Junta({"  DOCUMENTO NRO: ", Der(std::to_string(numero), 10), Blancos(5), Der("250,50", 14), Blancos(4), vence,
+                " ", Izq(estado, 10), " "});
 }
 
 constexpr const char* kAna = "  2    15  ALVAREZ ANA";
@@ -59,11 +66,11 @@ TEST_F(Promesas, TheReviewListsWhatIsOwedByState) {
   EXPECT_THAT(puesto.Linea(5), HasSubstr("Padre: ALVAREZ JUAN"));
   EXPECT_THAT(puesto.Linea(9), HasSubstr(Linea(kBeto, " 4/26", "16/03/26", "Pospuesta")));
   EXPECT_THAT(puesto.Linea(10), HasSubstr(Linea(kAna, " 5/26", "15/03/26", "Vencida")));
-  EXPECT_THAT(puesto.Linea(11), HasSubstr("  DOCUMENTO NRO:         70             250,50    01/03/26 Vencida"));
+  EXPECT_EQ(puesto.Texto({4 + 2, 11}, 70), Documento(70, "01/03/26", "Vencida"));
   EXPECT_THAT(puesto.Linea(12), HasSubstr(Linea(kAna, " 3/26", "", "Impaga")));
   EXPECT_THAT(puesto.Linea(13), HasSubstr(Linea(kAna, " 6/26", "", "Impaga")));
-  EXPECT_THAT(puesto.Linea(14), HasSubstr("  DOCUMENTO NRO:         71             250,50    20/03/26 Impaga"));
-  EXPECT_THAT(puesto.Linea(15), HasSubstr("  DOCUMENTO NRO:         72             250,50    20/03/26 Impaga"));
+  EXPECT_EQ(puesto.Texto({4 + 2, 14}, 70), Documento(71, "20/03/26", "Impaga"));
+  EXPECT_EQ(puesto.Texto({4 + 2, 15}, 70), Documento(72, "20/03/26", "Impaga"));
   EXPECT_THAT(puesto.Linea(16), HasSubstr(Linea(kBeto, " 3/26", "", "Parcial")));
   EXPECT_THAT(puesto.Linea(17), Not(HasSubstr("/26")));
   EXPECT_THAT(puesto.Linea(21), HasSubstr(" 1/8 "));

@@ -16,7 +16,6 @@
 namespace tizaro {
 namespace {
 
-using testing::AllOf;
 using testing::Contains;
 using testing::ElementsAre;
 using testing::HasSubstr;
@@ -163,7 +162,7 @@ class UnAnio : public testing::Test {
   // The card company paid what it was sent.
   static void PagaDebitos(Puesto& puesto) {
     puesto.Menu(153).Escribe("3/26").Tecla(CSave);
-    debitos_ = puesto.Pantalla();
+    debito_ = puesto.Texto({1 + 1, 2 + 3}, 78);  // the first row of the list, in the window at column 1 of row 2
     puesto.Tecla(CSave);
     Vuelve(puesto, "debit posting");
   }
@@ -377,7 +376,7 @@ class UnAnio : public testing::Test {
   inline static std::vector<std::string> libroDeLaEmpresa_;
   inline static std::vector<std::string> sumas_;
   inline static std::vector<std::string> reclamo_;
-  inline static std::string debitos_;
+  inline static std::string debito_;
   inline static std::string cabecera_;
 };
 
@@ -459,7 +458,10 @@ TEST_F(UnAnio, TheTrialBalanceBalances) {
   EXPECT_EQ(totales[2], totales[1]);  // credits
   EXPECT_EQ(totales[3], 0);           // balances
   EXPECT_EQ(totales[4] + totales[5] + totales[6] + totales[7], 0);
-  EXPECT_THAT(sumas_, Contains(AllOf(HasSubstr(" CAJA "), HasSubstr("3.812.500,00"), HasSubstr("1.667.249,25"))));
+  // The cash took the collections in and paid 2,100,000 of salaries and 45,250.75 of stationery; it is an asset.
+  EXPECT_THAT(sumas_, Contains(Junta({Der("100", 4), Der("11010000", 9), " ", Izq("CAJA", 25), " ", Blancos(15),
+                                      Der("3.812.500,00", 15), Der("2.145.250,75", 15), Der("1.667.249,25", 15),
+                                      Der("1.667.249,25", 15), Blancos(3 * 15)})));
 }
 
 // Julia's March was promised for the 24th, so only April is claimed.
@@ -478,13 +480,21 @@ TEST_F(UnAnio, TheCardDebitGoesOutAndComesBackAsAPayment) {
   ASSERT_TRUE(archivo);
   EXPECT_THAT(*archivo, HasSubstr("4509950012345678 00000003120326        000000148050050"));
   // The list keeps its columns, so amounts of a million and more touch their neighbours.
-  EXPECT_THAT(debitos_, HasSubstr("ROMERO RAUL" + std::string(12, ' ') + "1480500,50      0,001480500,50"));
-  EXPECT_THAT(resumenes_.at(2), Contains(AllOf(HasSubstr("Pago  3/26"), HasSubstr("1.480.500,50"))));
+  // Marked to be posted, as every family comes.
+  EXPECT_EQ(debito_, Junta({"√ ", "4509950012345678", " ", Der("3", 4), " ", Izq("ROMERO RAUL", 23), "1480500,50",
+                            Der("0,00", 10), "1480500,50", " "}));
+  // Posted on the day of the posting, under the fifth receipt, which settles the family's March.
+  EXPECT_THAT(resumenes_.at(2),
+              Contains(Junta({" 20/03/26 ", Izq("Pago  3/26", 28), "0000-00000005", " ", Izq("ROMERO TOMAS", 31),
+                              Blancos(2), Blancos(12), Der("1.480.500,50", 12), Blancos(3), Der("0,00", 12)})));
 }
 
 // Sofia's April, paid at the desk with two documents, which her family paid when they fell due.
 TEST_F(UnAnio, DocumentsPayTheFeeAndAreCollectedWhenDue) {
-  EXPECT_THAT(resumenes_.at(1), Contains(AllOf(HasSubstr("Pago  4/26"), HasSubstr("1.312.500,00"))));
+  // The desk's sixth receipt, which settles the family's April: March was paid in full in two parts.
+  EXPECT_THAT(resumenes_.at(1),
+              Contains(Junta({" 20/04/26 ", Izq("Pago  4/26", 28), "0000-00000006", " ", Izq("PEREZ SOFIA", 31),
+                              Blancos(2), Blancos(12), Der("1.312.500,00", 12), Blancos(3), Der("0,00", 12)})));
   std::vector<int64_t> documentos;
   for (const std::string& linea : libroDeLaEmpresa_)
     if (linea.find("PEREZ JORGE") != std::string::npos && linea.find("PAGO DOCUMENTO") != std::string::npos)
