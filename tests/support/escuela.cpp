@@ -10,6 +10,7 @@
 #include "tables/students/grados.h"
 #include "util/texto.h"
 #include "workstation/config.h"
+#include "workstation/globales.h"
 #include "workstation/master.h"
 #include "workstation/parametros.h"
 
@@ -88,14 +89,14 @@ TAlumno Escuela::Inscribe(DocTipo documento, std::string_view nombre, int famili
   if (!Grado.Busca(grado)) AltaGrado(grado);
   if (!Flia.Busca(familia)) AltaFamilia(familia, nombre.substr(0, nombre.find(' ')));
   TAlumno alumno{.Doc = documento, .Nombre = DeUtf8(nombre), .NFlia = familia, .Sexo = sexo, .FIngreso = 20200302};
-  alumno.Info() = {.Nivel = grado / 100, .Legajo = legajo, .Grado = grado};
-  std::ranges::fill(alumno.Info().Codigo, "P");
+  alumno.Info(Ciclo_Actual) = {.Nivel = grado / 100, .Legajo = legajo, .Grado = grado};
+  std::ranges::fill(alumno.Info(Ciclo_Actual).Codigo, "P");
   Exige(Alumno.Graba(alumno), "a student");
   return alumno;
 }
 
 void Escuela::Cambia(DocTipo documento, const std::function<void(TAlumno&)>& cambio) {
-  const TAlumno viejo = Alumno.Busca(documento).value();
+  const TAlumno viejo = Alumno.Busca(documento, {Al_Completo, Ciclo_Actual}).value();
   TAlumno nuevo = viejo;
   cambio(nuevo);
   Exige(Alumno.Refo(viejo, nuevo), "a student");
@@ -121,7 +122,7 @@ void Escuela::FijaVencimientos(Cuota cuota, std::initializer_list<VctoTipo> venc
 
 RCCTipo Escuela::Movimiento(DocTipo alumno, int codigo, Cuota cuota, double importe, Fecha fecha) {
   if (fecha == 0) fecha = PutAMD(cuota.Anio(), std::clamp(cuota.Nro(), 1, 12), codigo == ccDebito ? 1 : 5);
-  RCCTipo movimiento{alumno, Alumno.Busca(alumno).value().NFlia, fecha, codigo, cuota};
+  RCCTipo movimiento{alumno, Alumno.Busca(alumno, {Al_Completo, Ciclo_Actual}).value().NFlia, fecha, codigo, cuota};
   movimiento.Importe = importe;
   const auto debito = CC.Por(IdxCCCodi).Busca(alumno, cuota, ccDebito);
   movimiento.NDebito = codigo == ccDebito ? ++ultimoDebito_ : debito ? debito->NDebito : 0;
