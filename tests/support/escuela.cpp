@@ -13,22 +13,13 @@
 #include "workstation/globales.h"
 #include "workstation/master.h"
 #include "workstation/parametros.h"
+#include "workstation/reinicio.h"
 
 namespace tizaro {
 namespace {
 
 void Exige(bool grabado, const char* que) {
   if (!grabado) throw std::logic_error(std::string("Escuela could not write ") + que);
-}
-
-// So that no test depends on what an earlier one left.
-void LimpiaGlobales() {
-  EPath = UserPath = TmpPath = CodUser = "";
-  Ciclo_Actual = 0;
-  CtaAlias.clear();
-  RConfig = {};
-  RMaster = {};
-  RCMaster = {};
 }
 
 MadrePadreInfoTipo Progenitor(std::string_view apellido, const char* nombres, int numero) {
@@ -42,8 +33,9 @@ MadrePadreInfoTipo Progenitor(std::string_view apellido, const char* nombres, in
 
 }  // namespace
 
+// So that no test depends on what an earlier one left.
 Escuela::Escuela() {
-  LimpiaGlobales();
+  ReiniciaPuesto();
   Ciclo_Actual = CicloDe(kAnioDePrueba);
   GrabaCLectivo(kAnioDePrueba);
   RMaster.Nombre = "COLEGIO DE PRUEBA";
@@ -55,7 +47,7 @@ Escuela::Escuela() {
   base_.emplace(PxOpciones{.enRed = true, .usuario = "PRUEBA"});
 }
 
-Escuela::~Escuela() { LimpiaGlobales(); }
+Escuela::~Escuela() { ReiniciaPuesto(); }
 
 Escuela& Escuela::Puebla() {
   Transaccion transaccion(*Db);
