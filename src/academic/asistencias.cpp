@@ -8,6 +8,7 @@
 #include "tables/students/grados.h"
 #include "ui/forms/form.h"
 #include "ui/mensajes.h"
+#include "workstation/globales.h"
 
 namespace tizaro {
 namespace {
@@ -18,7 +19,7 @@ constexpr const char* kPieDeLaHoja =
     " ~^←~:Ant ~^→~:Próx ~F2~:Graba ~F8~:Alumnos ~F10~:Borra ~PgUp/PgDn~: Pág. ~ESC~:Sale"_cp;
 
 bool Inscripto(const TAlumno& alumno, Fecha fecha) {
-  const TCLInfoRec& info = alumno.Info();
+  const TCLInfoRec& info = alumno.Info(Ciclo_Actual);
   return info.Legajo != 0 && info.Grado != 0 && (alumno.FIngreso == 0 || alumno.FIngreso <= fecha) &&
          (alumno.FEgreso == 0 || alumno.FEgreso >= fecha);
 }
@@ -181,10 +182,10 @@ void PantallaDeAsistencias::Pasa(bool adelante) {
 RAsisTipo CargaInscriptos(int nivel, Fecha fecha) {
   const Ventana aviso = MensaBox("", "Recontando Alumnos x Grado, un momento por favor ~~~");
   std::map<int, RGr_Asis> porGrado;
-  for (const TAlumno& alumno : Alumno.DeNiveles(nivel, nivel, {.modo = Al_Parcial | AL_CicloActual})) {
+  for (const TAlumno& alumno : Alumno.DeNiveles(nivel, nivel, {Al_Parcial | AL_CicloActual, Ciclo_Actual})) {
     if (!Inscripto(alumno, fecha)) continue;
-    RGr_Asis& linea = porGrado[alumno.Info().Grado];
-    linea.Grado = alumno.Info().Grado;
+    RGr_Asis& linea = porGrado[alumno.Info(Ciclo_Actual).Grado];
+    linea.Grado = alumno.Info(Ciclo_Actual).Grado;
     ++(UpCase(alumno.Sexo) == 'M' ? linea.V_Ins : linea.M_Ins);
   }
   RAsisTipo hoja{nivel, fecha};

@@ -11,6 +11,7 @@
 #include "tables/students/alumnos.h"
 #include "ui/forms/form.h"
 #include "util/vector.h"
+#include "workstation/globales.h"
 
 namespace tizaro {
 namespace {
@@ -218,7 +219,7 @@ bool PantallaDeNotas::PideAlumno() {
     char tecla = CSkip;
     while (tecla != CSave && tecla != CEnter && tecla != CEsc) tecla = campoDeDocumento_.Edit();
     if (tecla == CEsc) return false;
-    if (const auto alumno = Alumno.Busca(documento_, {.modo = Al_Parcial})) {
+    if (const auto alumno = Alumno.Busca(documento_, {Al_Parcial, Ciclo_Actual})) {
       WriteStr({40, 2}, UsingS(alumno->Nombre, 30), kBrillante);
       return true;
     }

@@ -22,7 +22,7 @@ class TInDoc : public TDoc {
   bool PutStr(std::string& texto) override {
     const DocTipo antes = documento_;
     if (!TDoc::PutStr(texto)) return false;
-    if (documento_ == DocTipo{} || Alumno.Busca(documento_, {.modo = Al_Parcial})) return true;
+    if (documento_ == DocTipo{} || Alumno.Busca(documento_, {Al_Parcial, Ciclo_Actual})) return true;
     documento_ = antes;
     return false;
   }
@@ -31,7 +31,7 @@ class TInDoc : public TDoc {
     TDoc::Show();
     const Punto fin = WhereXY();
     ClrEol();
-    if (const auto alumno = Alumno.Busca(documento_, {.modo = Al_Parcial})) WriteStr(fin, "  " + alumno->Nombre);
+    if (const auto alumno = Alumno.Busca(documento_, {Al_Parcial, Ciclo_Actual})) WriteStr(fin, "  " + alumno->Nombre);
   }
 
  private:
@@ -102,7 +102,7 @@ void PantallaDeCertificado(const FormaDeCertificado& forma) {
     char tecla = CSkip;
     while (tecla != CSave && tecla != CEnter && tecla != CEsc) tecla = campoDeDocumento.Edit();
     if (tecla == CEsc) return;
-    const auto alumno = Alumno.Busca(documento);
+    const auto alumno = Alumno.Busca(documento, {Al_Completo, Ciclo_Actual});
     if (!alumno) continue;
 
     TLineCol lineas;

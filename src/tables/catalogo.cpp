@@ -6,9 +6,9 @@
 #include "platform/archivos.h"
 #include "tables/diseno.h"
 #include "tables/todas.h"
+#include "util/carpetas.h"
 #include "util/flujo.h"
 #include "util/texto.h"
-#include "workstation/globales.h"
 
 namespace tizaro {
 

@@ -6,6 +6,8 @@
 #include <utility>
 #include <vector>
 
+#include "ui/reinicio.h"
+
 namespace tizaro {
 namespace {
 
@@ -90,6 +92,8 @@ void CierraCapa() {
 }
 
 }  // namespace
+
+void OlvidaVentanas() { pila.clear(); }
 
 Ventana::Ventana(Rect lugar, std::string_view titulo, Atributo deTitulo, Atributo deMarco)
     : capas_(kPasosDeApertura + 1) {

@@ -68,4 +68,7 @@ std::string GetAlias(Cuota cuota);
 // The five columns that stand for a fee on screens and reports: its alias, or " 3/26".
 std::string MCuota(Cuota cuota);
 
+// In a student's fee codes, these characters mean a scholarship or discount. The k-th is entry k of the scholarships.
+inline constexpr std::string_view CodigosDeBecas = "0123456789QRSTUVWXYZ";
+
 }  // namespace tizaro

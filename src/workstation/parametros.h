@@ -4,12 +4,10 @@
 #include <string>
 #include <string_view>
 
+#include "util/cuota.h"
 #include "util/vector.h"
 
 namespace tizaro {
-
-// In a student's fee codes, these characters mean a scholarship or discount. The k-th is entry k of the table.
-inline constexpr std::string_view CodigosDeBecas = "0123456789QRSTUVWXYZ";
 
 struct Beca {
   double Porc = 0;

@@ -4,6 +4,7 @@
 #include "tables/students/requisitos.h"
 #include "tables/students/vacunas.h"
 #include "util/memo.h"
+#include "workstation/globales.h"
 
 namespace tizaro {
 namespace {

@@ -38,7 +38,7 @@ class AvisosImpresos : public testing::Test {
     }
     escuela.FijaVencimientos(kFebrero, {{20260210, 0}});
     escuela.FijaVencimientos(kMarzo, {{20260320, 0}});
-    escuela.Cambia(kAna, [](TAlumno& ana) { ana.Info().Codigo[kMarzo.Nro()] = "PD"; });
+    escuela.Cambia(kAna, [](TAlumno& ana) { ana.Info(Ciclo_Actual).Codigo[kMarzo.Nro()] = "PD"; });
     for (const DocTipo alumno : {kAna, kBeto}) escuela.Debita(alumno, kMarzo, 10000);
     escuela.Debita(kBeto, kFebrero, 10000);
     escuela.Paga(kBeto, kFebrero, 4000);
@@ -179,7 +179,7 @@ TEST_F(AvisosImpresos, AStudentWhoLeftIsMarkedFromHisLeavingDate) {
 TEST_F(AvisosImpresos, StudentsWithoutLevelOrNumberAreToldApart) {
   for (const DocTipo alumno : {kAna, kBeto})
     escuela.Cambia(alumno, [](TAlumno& a) {
-      a.Info() = {};
+      a.Info(Ciclo_Actual) = {};
       a.FEgreso = 20260301;
     });
   Imprime(1);

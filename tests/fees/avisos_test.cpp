@@ -7,6 +7,7 @@
 #include "support/escuela.h"
 #include "tables/students/promesas.h"
 #include "workstation/config.h"
+#include "workstation/globales.h"
 
 namespace tizaro {
 namespace {
@@ -69,7 +70,7 @@ class Entradas : public testing::TestWithParam<Caso> {
     escuela.FijaVencimientos(kMarzo, {{20260320, 0}});
     escuela.FijaVencimientos(kAbril, {{20260410, 0}});
     escuela.FijaVencimientos(kMayo, {{20260210, 0}});
-    escuela.Cambia(kAna, [](TAlumno& ana) { ana.Info().Codigo[kMarzo.Nro()] = "PD"; });
+    escuela.Cambia(kAna, [](TAlumno& ana) { ana.Info(Ciclo_Actual).Codigo[kMarzo.Nro()] = "PD"; });
     for (const DocTipo alumno : {kAna, kBeto}) {
       escuela.Debita(alumno, kFebrero, 10000);
       escuela.Debita(alumno, kMarzo, 10000);
@@ -87,7 +88,7 @@ class Entradas : public testing::TestWithParam<Caso> {
 TEST_P(Entradas, ChoiceAndAmounts) {
   GetParam().prepara(escuela, parametros);
   Tarifario tarifario;
-  const TAlumno alumno = Alumno.Busca(GetParam().alumno).value();
+  const TAlumno alumno = Alumno.Busca(GetParam().alumno, {Al_Completo, Ciclo_Actual}).value();
   std::vector<Renglon> renglones;
   for (const ItemDeAviso& item : ItemsDeAlumno(tarifario, alumno, parametros, kVenceElAviso, kHoyDePrueba))
     renglones.push_back(RenglonDe(item));
@@ -115,14 +116,16 @@ INSTANTIATE_TEST_SUITE_P(
         Caso{"NoDiscountForAStudentWithoutLevelInTheFeesYear",
              [](Escuela& e, ParametrosDeAviso&) {
                e.Cambia(kAna, [](TAlumno& ana) {
-                 ana.Info().Nivel = 0;
+                 ana.Info(Ciclo_Actual).Nivel = 0;
                  ana.FEgreso = 20260301;
                });
              },
              kAna,
              {{0, kMarzo, 1000000, 0, 0, 1000000, "20/03/26"}}},
         Caso{"NothingForAStudentWithoutLevelWhoHasNotLeft",
-             [](Escuela& e, ParametrosDeAviso&) { e.Cambia(kAna, [](TAlumno& ana) { ana.Info().Nivel = 0; }); },
+             [](Escuela& e, ParametrosDeAviso&) {
+               e.Cambia(kAna, [](TAlumno& ana) { ana.Info(Ciclo_Actual).Nivel = 0; });
+             },
              kAna,
              {}},
         Caso{"OwedNotClaimedUnlessAsked",

@@ -10,6 +10,7 @@
 #include "tables/students/alumnos.h"
 #include "tables/students/familias.h"
 #include "util/contador.h"
+#include "workstation/globales.h"
 #include "workstation/parametros.h"
 
 namespace tizaro {
@@ -372,7 +373,7 @@ TEST_F(Caja, ABatchPassesOverAStudentWhoIsGone) {
   constexpr DocTipo kIdo{kDocDni, 40'000'001};
   escuela.Inscribe(kIdo, "ALVAREZ IDO", 1, 201, 30);
   escuela.Debita(kIdo, kMarzo, 10000);
-  ASSERT_TRUE(Alumno.Borra(Alumno.Busca(kIdo).value()));
+  ASSERT_TRUE(Alumno.Borra(Alumno.Busca(kIdo, {Al_Completo, Ciclo_Actual}).value()));
   Puesto puesto(escuela);
   puesto.Menu(152).Tecla(CF7).Escribe("1\r").Tecla(CSave).Tecla(CEnter);
   EXPECT_THAT(puesto.Pantalla(), HasSubstr("Restan 1 cuotas a imprimir."));

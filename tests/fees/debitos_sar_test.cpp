@@ -4,6 +4,7 @@
 
 #include "support/puesto.h"
 #include "util/contador.h"
+#include "workstation/globales.h"
 
 namespace tizaro {
 namespace {
@@ -65,7 +66,7 @@ TEST_F(DebitosSAR, EachPaymentGetsItsCharge) {
   escuela.Movimiento(kCarla, ccParcial, kMarzo, 4000);
   // Dario is no longer in the school this year.
   escuela.Movimiento(kDario, ccParcial, kMarzo, 10000);
-  escuela.Cambia(kDario, [](TAlumno& dario) { dario.Info().Nivel = 0; });
+  escuela.Cambia(kDario, [](TAlumno& dario) { dario.Info(Ciclo_Actual).Nivel = 0; });
   Corre();
 
   const std::vector<RCCTipo> ana = escuela.Movimientos(kAna);

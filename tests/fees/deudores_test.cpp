@@ -7,6 +7,7 @@
 #include "support/impreso.h"
 #include "support/puesto.h"
 #include "tables/students/promesas.h"
+#include "workstation/globales.h"
 
 namespace tizaro {
 namespace {
@@ -70,7 +71,8 @@ TEST(ClasificacionDeCuota, TheLoadedAccountOfAStudent) {
   ASSERT_TRUE(Prome.Graba({1, kAna, Cuota(5, 2026), 20260320}));
   ASSERT_TRUE(Prome.Graba({1, kBeto, Cuota(3, 2026), 20260320}));
 
-  const CtaCteDeAlumno cuenta = LeeCtaCte(*Alumno.Busca(kAna), Cuota(2, 2026), Cuota(4, 2026));
+  const CtaCteDeAlumno cuenta =
+      LeeCtaCte(*Alumno.Busca(kAna, {Al_Completo, Ciclo_Actual}), Cuota(2, 2026), Cuota(4, 2026));
   EXPECT_EQ(cuenta.movimientos.size(), 4U);
   EXPECT_THAT(cuenta.De(Cuota(3, 2026)), IsEmpty());
   ASSERT_EQ(cuenta.De(Cuota(4, 2026)).size(), 3U);

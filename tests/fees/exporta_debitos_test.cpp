@@ -29,7 +29,7 @@ class ExportaDebitos : public testing::Test {
     escuela.Puebla();
     for (const int nivel : {1, 2, 3}) escuela.FijaArancel(kMarzo, nivel, {10000, 500});
     escuela.FijaVencimientos(kMarzo, {{20260310, 0}});
-    escuela.Cambia(kAna, [](TAlumno& ana) { ana.Info().Codigo[3] = "PD"; });
+    escuela.Cambia(kAna, [](TAlumno& ana) { ana.Info(Ciclo_Actual).Codigo[3] = "PD"; });
     for (const DocTipo alumno : {kAna, kBeto, kCarla, kDario}) escuela.Debita(alumno, kMarzo, 10000);
     escuela.Paga(kBeto, kMarzo, 4000);
     PagaConDebito(1, "4507-1234-5678-9012", "", 20260301);

@@ -5,6 +5,7 @@
 
 #include "support/impreso.h"
 #include "support/puesto.h"
+#include "workstation/globales.h"
 #include "workstation/parametros.h"
 
 namespace tizaro {
@@ -44,11 +45,11 @@ class InformeDeBecas : public testing::Test {
     becas.FBecas[6].Porc = 50;
     becas.FBecas[11].Porc = 20;
     GrabaBeca(becas);
-    escuela.Cambia(kAna, [](TAlumno& ana) { ana.Info().Codigo[1] = "5Pq"; });
-    escuela.Cambia(kDario, [](TAlumno& dario) { dario.Info().Codigo[1] = "P000"; });
+    escuela.Cambia(kAna, [](TAlumno& ana) { ana.Info(Ciclo_Actual).Codigo[1] = "5Pq"; });
+    escuela.Cambia(kDario, [](TAlumno& dario) { dario.Info(Ciclo_Actual).Codigo[1] = "P000"; });
     escuela.Inscribe(kEva, "EGRESADA EVA", 4, 201, 30);
     escuela.Cambia(kEva, [](TAlumno& eva) {
-      eva.Info().Codigo[1] = "0000";
+      eva.Info(Ciclo_Actual).Codigo[1] = "0000";
       eva.FEgreso = 20260110;
     });
   }

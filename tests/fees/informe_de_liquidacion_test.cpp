@@ -3,6 +3,7 @@
 
 #include "support/impreso.h"
 #include "support/puesto.h"
+#include "workstation/globales.h"
 
 namespace tizaro {
 namespace {
@@ -41,10 +42,10 @@ class InformeDeLiquidacion : public testing::Test {
     escuela.FijaVencimientos(tercera, {{20260310, 0}, {20260320, 10}, {0, 0}, {20260301, 0}});
     escuela.FijaVencimientos(Cuota(1, 2026), {{20260110, 20}, {0, 0}, {0, 0}, {20260101, 0}});
     escuela.FijaVencimientos(Cuota(2, 2026), {{20260210, 10}, {0, 0}, {0, 0}, {20260201, 0}});
-    escuela.Cambia(kAna, [](TAlumno& ana) { ana.Info().Codigo[3] = "PPD"; });
-    escuela.Cambia(kBeto, [](TAlumno& beto) { beto.Info().Codigo[3] = "P"; });
-    escuela.Cambia(kCarla, [](TAlumno& carla) { carla.Info().Codigo[3] = "P"; });
-    escuela.Cambia(kDario, [](TAlumno& dario) { dario.Info().Codigo[3] = "PP"; });
+    escuela.Cambia(kAna, [](TAlumno& ana) { ana.Info(Ciclo_Actual).Codigo[3] = "PPD"; });
+    escuela.Cambia(kBeto, [](TAlumno& beto) { beto.Info(Ciclo_Actual).Codigo[3] = "P"; });
+    escuela.Cambia(kCarla, [](TAlumno& carla) { carla.Info(Ciclo_Actual).Codigo[3] = "P"; });
+    escuela.Cambia(kDario, [](TAlumno& dario) { dario.Info(Ciclo_Actual).Codigo[3] = "PP"; });
     // The stored amounts are not what the report shows.
     escuela.Debita(kAna, tercera, 1, 20260301);
     escuela.Debita(kBeto, tercera, 1, 20260201);
@@ -124,7 +125,7 @@ TEST_F(InformeDeLiquidacion, ASheetHoldsSixtyOneStudents) {
   for (int numero = 1; numero <= 61; ++numero) {
     const DocTipo documento{kDocDni, 30'000'000 + numero};
     escuela.Inscribe(documento, "NUEVO " + std::to_string(numero), 10 + numero, 101, 100 + numero);
-    escuela.Cambia(documento, [](TAlumno& alumno) { alumno.Info().Codigo[3] = "P"; });
+    escuela.Cambia(documento, [](TAlumno& alumno) { alumno.Info(Ciclo_Actual).Codigo[3] = "P"; });
     escuela.Debita(documento, Cuota(3, 2026), 1, 20260301);
   }
   const std::vector<std::string> lineas = Imprime(1753, "1\r3/26");

@@ -4,6 +4,7 @@
 #include "support/puesto.h"
 #include "tables/students/filas_de_alumno.h"
 #include "util/contador.h"
+#include "workstation/globales.h"
 
 namespace tizaro {
 namespace {
@@ -31,7 +32,9 @@ class Inscripcion : public testing::Test {
     return puesto;
   }
 
-  TCLInfoRec DeAna(int anio) const { return Alumno.Busca(kAna).value().Info(CicloDe(anio)); }
+  TCLInfoRec DeAna(int anio) const {
+    return Alumno.Busca(kAna, {Al_Completo, Ciclo_Actual}).value().Info(CicloDe(anio));
+  }
 
   Escuela escuela;
 };

@@ -3,6 +3,7 @@
 
 #include "support/impreso.h"
 #include "support/puesto.h"
+#include "workstation/globales.h"
 #include "workstation/parametros.h"
 
 namespace tizaro {
@@ -30,7 +31,7 @@ class LibroDeAranceles : public testing::Test {
     becas.FBecas[1] = {100, "BECA TOTAL"};
     becas.FBecas[2] = {100, "PARROQUIA"};
     GrabaBeca(becas);
-    escuela.Cambia(kAna, [](TAlumno& ana) { ana.Info().Codigo[3] = "5"; });
+    escuela.Cambia(kAna, [](TAlumno& ana) { ana.Info(Ciclo_Actual).Codigo[3] = "5"; });
     escuela.Cambia(kDario, [](TAlumno& dario) { dario.FEgreso = 20260310; });
     escuela.Debita(kAna, Cuota(0, 2026), 500);
     escuela.Paga(kAna, Cuota(0, 2026), 500);  // receipt 1

@@ -5,6 +5,7 @@
 #include "support/impreso.h"
 #include "support/puesto.h"
 #include "tables/students/alumnos.h"
+#include "workstation/globales.h"
 #include "workstation/parametros.h"
 
 namespace tizaro {
@@ -61,7 +62,7 @@ TEST_F(LibroDePagos, TheDesksPaymentsByDay) {
 
 // Beto has since left the school's files: his payment is still listed and added, without his name.
 TEST_F(LibroDePagos, APaymentOfAStudentWhoIsGone) {
-  ASSERT_TRUE(Alumno.Borra(Alumno.Busca(kBeto).value()));
+  ASSERT_TRUE(Alumno.Borra(Alumno.Busca(kBeto, {Al_Completo, Ciclo_Actual}).value()));
   Puesto puesto(escuela);
   puesto.Menu(1723).Escribe("2\r060326\r060326\rL").Tecla(CSave).Escribe("1");
   const std::vector<std::string> lineas = puesto.LineasImpresas();

@@ -6,6 +6,7 @@
 #include "util/bytes.h"
 #include "util/contador.h"
 #include "workstation/config.h"
+#include "workstation/globales.h"
 
 namespace tizaro {
 namespace {
@@ -148,7 +149,7 @@ TEST_F(Liquidacion, WithoutADayOfChargeOnlyThoseWithoutAnEntryDateAreBilled) {
 TEST_F(Liquidacion, AStudentGivenAnotherNumberAfterTheRunIsNotCharged) {
   Puesto puesto(escuela);
   Liquida(puesto);
-  escuela.Cambia(kAna, [](TAlumno& ana) { ana.Info().Legajo = 16; });
+  escuela.Cambia(kAna, [](TAlumno& ana) { ana.Info(Ciclo_Actual).Legajo = 16; });
   puesto.Menu(145).Tecla(CSave);
   EXPECT_EQ(Cargos().size(), 3u);
   EXPECT_THAT(escuela.Movimientos(kAna), IsEmpty());

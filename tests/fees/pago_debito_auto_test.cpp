@@ -9,6 +9,7 @@
 #include "support/impreso.h"
 #include "support/puesto.h"
 #include "util/contador.h"
+#include "workstation/globales.h"
 #include "workstation/parametros.h"
 
 namespace tizaro {
@@ -32,7 +33,8 @@ class PagoDebitoAuto : public testing::Test {
     for (const int nivel : {1, 2, 3}) escuela.FijaArancel(kMarzo, nivel, {10000, 500});
     for (const int nivel : {1, 2, 3}) escuela.FijaArancel(kAbril, nivel, {11000, 500});
     escuela.FijaVencimientos(kMarzo, {{20260310, 0}});
-    escuela.Cambia(kAna, [](TAlumno& ana) { ana.Info().Codigo[3] = ana.Info().Codigo[4] = "PD"; });
+    escuela.Cambia(kAna,
+                   [](TAlumno& ana) { ana.Info(Ciclo_Actual).Codigo[3] = ana.Info(Ciclo_Actual).Codigo[4] = "PD"; });
     for (const DocTipo alumno : {kAna, kBeto, kCarla, kDario}) escuela.Debita(alumno, kMarzo, 10000);
     escuela.Debita(kAna, kAbril, 11000);
     escuela.Paga(kBeto, kMarzo, 4000);

@@ -11,6 +11,7 @@
 #include "ui/impresion/impresion.h"
 #include "util/traductor.h"
 #include "workstation/config.h"
+#include "workstation/globales.h"
 #include "workstation/master.h"
 
 namespace tizaro {
@@ -67,7 +68,7 @@ class Recibo : public testing::Test {
     RBecaTipo becas;
     becas.FBecas[1] = {50, "MEDIA BECA"};
     cuota = CalcLiqui("P0P", tarifa, becas, kCuotaEntera, 2);
-    alumno = Alumno.Busca(kAna).value();
+    alumno = Alumno.Busca(kAna, {Al_Completo, Ciclo_Actual}).value();
   }
 
   // What one receipt sends to the printer, in UTF-8.
@@ -197,8 +198,8 @@ TEST_F(Recibo, AnUnknownFormPrintsNothing) {
 
 TEST_F(Recibo, WhatIsMissingLeavesItsBoxBlank) {
   // No student number, no level for the fee, a VAT category out of the list and no cheque.
-  escuela.Cambia(kAna, [](TAlumno& ana) { ana.Info().Legajo = 0; });
-  alumno = Alumno.Busca(kAna).value();
+  escuela.Cambia(kAna, [](TAlumno& ana) { ana.Info(Ciclo_Actual).Legajo = 0; });
+  alumno = Alumno.Busca(kAna, {Al_Completo, Ciclo_Actual}).value();
   RFliaTipo familia = Flia.Busca(1).value();
   familia.Recibo_IVA = 9;
   Flia.Guarda(familia);

@@ -5,6 +5,7 @@
 #include "support/impreso.h"
 #include "support/puesto.h"
 #include "util/contador.h"
+#include "workstation/globales.h"
 #include "workstation/parametros.h"
 
 namespace tizaro {
@@ -149,7 +150,7 @@ TEST_F(RecibosDeAlumno, FeesOfTwoYearsAreRefused) {
 }
 
 TEST_F(RecibosDeAlumno, OnlyAStudentOfThisYearIsTaken) {
-  escuela.Cambia(kBeto, [](TAlumno& beto) { beto.Info() = {}; });
+  escuela.Cambia(kBeto, [](TAlumno& beto) { beto.Info(Ciclo_Actual) = {}; });
   Puesto puesto(escuela);
   puesto.Menu(151).Escribe("4-99\r");
   EXPECT_EQ(puesto.Beeps(), 1);

@@ -152,7 +152,7 @@ TEST_F(ReclamoDeCuotas, TwentyFeesToASheet) {
 
 // Without a level this year, the heading student's level and grade are empty; no text file leaves the text empty.
 TEST_F(ReclamoDeCuotas, AHeadingStudentWithoutALevel) {
-  escuela.Cambia(kCarla, [](TAlumno& carla) { carla.Info() = {}; });
+  escuela.Cambia(kCarla, [](TAlumno& carla) { carla.Info(Ciclo_Actual) = {}; });
   escuela.Debita(kCarla, Cuota(1, 2026), 100);
   const std::vector<std::string> lineas = Cartas("2\r2", "N\r\r");
   ASSERT_GT(lineas.size(), 20U);

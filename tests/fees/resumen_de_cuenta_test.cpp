@@ -5,6 +5,7 @@
 #include "support/impreso.h"
 #include "support/puesto.h"
 #include "util/fechas.h"
+#include "workstation/globales.h"
 #include "workstation/parametros.h"
 
 namespace tizaro {
@@ -83,7 +84,7 @@ TEST_F(ResumenDeCuenta, TheFamilyStatementNamesEachLinesStudent) {
 }
 
 TEST_F(ResumenDeCuenta, AStudentWithoutAPlaceThisYear) {
-  escuela.Cambia(kBeto, [](TAlumno& beto) { beto.Info() = {}; });
+  escuela.Cambia(kBeto, [](TAlumno& beto) { beto.Info(Ciclo_Actual) = {}; });
   Puesto puesto(escuela);
   puesto.Menu(1711).Escribe("1-7\r");
   EXPECT_EQ(puesto.Beeps(), 1);

@@ -6,6 +6,7 @@
 #include "tables/fees/documentos.h"
 #include "tables/students/promesas.h"
 #include "ui/impresion/escp.h"
+#include "workstation/globales.h"
 
 namespace tizaro {
 namespace {
@@ -137,7 +138,7 @@ TEST_F(ResumenDeDeuda, ThoseWhoNoLongerAttendOnTheDateAreLeftOutWhenAsked) {
 }
 
 TEST_F(ResumenDeDeuda, WithoutALevelThisYearTheStudentShowsByDocumentAndIsNotUpdated) {
-  escuela.Cambia(kBeto, [](TAlumno& beto) { beto.Info().Nivel = 0; });
+  escuela.Cambia(kBeto, [](TAlumno& beto) { beto.Info(Ciclo_Actual).Nivel = 0; });
   const std::vector<std::string> lineas = Lineas("1\r\r\rS\r4/26\r\r150426");
   EXPECT_THAT(lineas, Contains("48000007 " + Izq("ALVAREZ BETO", 31)));
   EXPECT_THAT(lineas, Contains(Blancos(10) + " 3/26 " + Importes({"300,00", "0,00", "0,00", "300,00", "300,00"})));

@@ -9,6 +9,7 @@
 #include "tables/students/promesas.h"
 #include "tables/students/requisitos.h"
 #include "tables/students/vacunas.h"
+#include "workstation/globales.h"
 
 namespace tizaro {
 namespace {
@@ -52,18 +53,18 @@ TEST_F(Alumnos, ANewStudentIsEnteredByDocument) {
   EXPECT_THAT(puesto.Pantalla(), HasSubstr("101 A - GRADO 101 - DOCENTE 101"));
   puesto.Tecla(CPgDn).Escribe("PPPI").Tecla(CPgDn, 3).Escribe("\r\r\r" + std::string(30, 'U')).Tecla(CSave);
 
-  const auto luis = Alumno.Busca({kDocDni, 47'000'001});
+  const auto luis = Alumno.Busca({kDocDni, 47'000'001}, {Al_Completo, Ciclo_Actual});
   ASSERT_TRUE(luis);
   EXPECT_EQ(luis->Nombre, "PEREZ LUIS");
   EXPECT_EQ(luis->NFlia, 4);
   EXPECT_EQ(luis->Sexo, 'M');
   EXPECT_EQ(luis->FIngreso, 20260301);
-  EXPECT_EQ(luis->Info().Nivel, 1);
-  EXPECT_EQ(luis->Info().Legajo, 9);
-  EXPECT_EQ(luis->Info().Grado, 101);
-  EXPECT_EQ(luis->Info().Codigo[0], "PPPI");
-  EXPECT_EQ(luis->Info().Codigo[1], "IIIIIIIIIIIIIII");
-  EXPECT_EQ(luis->Info().Codigo[29], "IIIIIIIIIIIIIII");
+  EXPECT_EQ(luis->Info(Ciclo_Actual).Nivel, 1);
+  EXPECT_EQ(luis->Info(Ciclo_Actual).Legajo, 9);
+  EXPECT_EQ(luis->Info(Ciclo_Actual).Grado, 101);
+  EXPECT_EQ(luis->Info(Ciclo_Actual).Codigo[0], "PPPI");
+  EXPECT_EQ(luis->Info(Ciclo_Actual).Codigo[1], "IIIIIIIIIIIIIII");
+  EXPECT_EQ(luis->Info(Ciclo_Actual).Codigo[29], "IIIIIIIIIIIIIII");
   EXPECT_EQ(luis->PediatraInfo.Urgencias, std::string(25, 'U'));  // the field takes what the table keeps
 
   // The next new student is offered the same level and grade.
@@ -76,7 +77,7 @@ TEST_F(Alumnos, ANameTypedWithLettersTheCodePageLacksKeepsThemFolded) {
   Puesto puesto(escuela);
   puesto.Menu(121).Escribe("\r47000001\r").Escribe("MARÍA ÁVILA PEÑA JOSÉ\r4\r1\r9\r101\r").Escribe("f\r010326\r");
   puesto.Tecla(CSave);
-  const auto maria = Alumno.Busca({kDocDni, 47'000'001});
+  const auto maria = Alumno.Busca({kDocDni, 47'000'001}, {Al_Completo, Ciclo_Actual});
   ASSERT_TRUE(maria);
   EXPECT_EQ(maria->Nombre,
             "MARIA AVILA PE\xA5"
@@ -123,7 +124,7 @@ TEST_F(Alumnos, TheKeysFindByNameAndByLevelAndNumber) {
   EXPECT_THAT(puesto.Pantalla(), HasSubstr("Imposible de Grabar !!!!!"));
   EXPECT_THAT(puesto.Pantalla(), HasSubstr("[ Documento ]"));
   puesto.Tecla(CEsc);
-  EXPECT_FALSE(Alumno.Busca({kDocDni, 47'000'003}));
+  EXPECT_FALSE(Alumno.Busca({kDocDni, 47'000'003}, {Al_Completo, Ciclo_Actual}));
 
   puesto.Tecla(CBusca);
   EXPECT_THAT(puesto.Pantalla(), HasSubstr("[ Niv./Leg. ]"));
@@ -142,7 +143,7 @@ TEST_F(Alumnos, TheDocumentTypeIsNamedBesideIt) {
 }
 
 TEST_F(Alumnos, AStudentWithoutAPlaceThisYearShowsAnEmptyOne) {
-  escuela.Cambia(kAna, [](TAlumno& ana) { ana.Info() = {}; });
+  escuela.Cambia(kAna, [](TAlumno& ana) { ana.Info(Ciclo_Actual) = {}; });
   Puesto puesto(escuela);
   // Beto's level and grade are offered to the next new student, not to Ana.
   puesto.Menu(121).Escribe("\r48000007\r").Tecla(CEsc).Escribe("\r45000015\r");
@@ -156,7 +157,7 @@ TEST_F(Alumnos, AStudentWithoutAPlaceThisYearShowsAnEmptyOne) {
   EXPECT_THAT(puesto.Pantalla(), Not(HasSubstr("IIIII")));
   puesto.Tecla(CSave);
   EXPECT_FALSE(AlumCl.Busca(kAna, kAnioDePrueba));
-  EXPECT_EQ(Alumno.Busca(kAna)->Nombre, "ALVAREZ ANA");
+  EXPECT_EQ(Alumno.Busca(kAna, {Al_Completo, Ciclo_Actual})->Nombre, "ALVAREZ ANA");
 }
 
 TEST_F(Alumnos, ANewStudentKeyedByLevelAndNumberTakesTheDocumentOfItsFirstPage) {
@@ -168,19 +169,19 @@ TEST_F(Alumnos, ANewStudentKeyedByLevelAndNumberTakesTheDocumentOfItsFirstPage) 
   EXPECT_FALSE(AlumCl.Por(AlumClNivLeg).Busca(kAnioDePrueba, 1, 30));
   puesto.Tecla(CEsc).Escribe(kAlNumeroDeDocumento).Escribe("48000007").Tecla(CSave);  // Beto's
   EXPECT_THAT(puesto.Pantalla(), HasSubstr("Imposible de Grabar !!!!!"));
-  EXPECT_EQ(Alumno.Busca(kBeto)->Nombre, "ALVAREZ BETO");
+  EXPECT_EQ(Alumno.Busca(kBeto, {Al_Completo, Ciclo_Actual})->Nombre, "ALVAREZ BETO");
   puesto.Tecla(CEsc).Escribe(kAlNumeroDeDocumento).Escribe("48000008").Tecla(CSave);
-  const auto leo = Alumno.Busca({kDocDni, 48'000'008});
+  const auto leo = Alumno.Busca({kDocDni, 48'000'008}, {Al_Completo, Ciclo_Actual});
   ASSERT_TRUE(leo);
   EXPECT_EQ(leo->Nombre, "PAZ LEO");
-  EXPECT_EQ(leo->Info().Nivel, 1);
-  EXPECT_EQ(leo->Info().Legajo, 30);
+  EXPECT_EQ(leo->Info(Ciclo_Actual).Nivel, 1);
+  EXPECT_EQ(leo->Info(Ciclo_Actual).Legajo, 30);
 }
 
 TEST_F(Alumnos, ADeletedStudentLeavesAllThreeTables) {
   Puesto puesto(escuela);
   puesto.Menu(121).Escribe("\r48000007\r").Tecla(CBorra).Escribe("s");
-  EXPECT_FALSE(Alumno.Busca(kBeto));
+  EXPECT_FALSE(Alumno.Busca(kBeto, {Al_Completo, Ciclo_Actual}));
   EXPECT_FALSE(AlumCl.Busca(kBeto, kAnioDePrueba));
   EXPECT_FALSE(AlumDat.Busca(kBeto));
 }
@@ -189,7 +190,7 @@ TEST_F(Alumnos, ANewDocumentTakesTheAccountAndTheRecordsAlong) {
   DaleHistoria();
   ASSERT_TRUE(Citas.Graba({.Doc = kNuevo, .Fecha = 20260401, .Memo = "Olvidada"}));
   const RCCTipo debito = escuela.Movimientos(kAna).front();
-  ASSERT_TRUE(LogOperacion(debito, ofAlta));
+  ASSERT_TRUE(LogOperacion(debito, ofAlta, ""));
 
   Puesto puesto(escuela);
   puesto.Menu(121).Escribe("\r45000015\r").Escribe(kAlNumeroDeDocumento).Escribe("45000016");
@@ -198,9 +199,9 @@ TEST_F(Alumnos, ANewDocumentTakesTheAccountAndTheRecordsAlong) {
   EXPECT_THAT(puesto.Pantalla(), HasSubstr("Usted ha modificado el número de Documento"));
   puesto.Tecla(CSave);
 
-  EXPECT_FALSE(Alumno.Busca(kAna));
-  ASSERT_TRUE(Alumno.Busca(kNuevo));
-  EXPECT_EQ(Alumno.Busca(kNuevo)->Info().Legajo, 15);
+  EXPECT_FALSE(Alumno.Busca(kAna, {Al_Completo, Ciclo_Actual}));
+  ASSERT_TRUE(Alumno.Busca(kNuevo, {Al_Completo, Ciclo_Actual}));
+  EXPECT_EQ(Alumno.Busca(kNuevo, {Al_Completo, Ciclo_Actual})->Info(Ciclo_Actual).Legajo, 15);
   EXPECT_THAT(escuela.Movimientos(kAna), SizeIs(0));
   EXPECT_THAT(escuela.Movimientos(kNuevo), SizeIs(2));
   EXPECT_EQ(escuela.Movimientos(kNuevo).front().NDebito, debito.NDebito);
@@ -222,7 +223,7 @@ TEST_F(Alumnos, ANewFamilyIsGivenToTheMovementsAndPromises) {
   SueltaLaCuenta();
   Puesto puesto(escuela);
   puesto.Menu(121).Escribe("\r45000015\r\r7").Tecla(CSave).Tecla(CSave);
-  EXPECT_EQ(Alumno.Busca(kAna)->NFlia, 7);
+  EXPECT_EQ(Alumno.Busca(kAna, {Al_Completo, Ciclo_Actual})->NFlia, 7);
   EXPECT_THAT(escuela.Movimientos(kAna),
               ElementsAre(testing::Field(&RCCTipo::Flia, 7), testing::Field(&RCCTipo::Flia, 7)));
   EXPECT_TRUE(Prome.Busca(7, kAna, Cuota(3, kAnioDePrueba)));
@@ -253,7 +254,7 @@ TEST_F(Alumnos, AMoveThatCannotBeMadeChangesNothing) {
     EXPECT_THAT(puesto.Pantalla(), HasSubstr("Usted debe ser el unico"));
     puesto.Tecla(CEsc);
   }
-  EXPECT_TRUE(Alumno.Busca(kAna));
+  EXPECT_TRUE(Alumno.Busca(kAna, {Al_Completo, Ciclo_Actual}));
   EXPECT_THAT(escuela.Movimientos(kAna), SizeIs(2));
   EXPECT_TRUE(Citas.Busca(kAna, 20260401));
 
@@ -265,7 +266,7 @@ TEST_F(Alumnos, AMoveThatCannotBeMadeChangesNothing) {
 
 TEST_F(Alumnos, AStudentDeletedMeanwhileUndoesTheWholeMove) {
   DaleHistoria();
-  const TAlumno ana = Alumno.Busca(kAna).value();
+  const TAlumno ana = Alumno.Busca(kAna, {Al_Completo, Ciclo_Actual}).value();
   TAlumno nueva = ana;
   nueva.Doc = kNuevo;
   ASSERT_TRUE(Alumno.Borra(ana));
@@ -280,8 +281,8 @@ TEST_F(Alumnos, ADocumentChangedInNameOrderMovesTheStudent) {
   Puesto puesto(escuela);
   puesto.Menu(121).Tecla(CBusca).Escribe("ALVAREZ ANA\r").Escribe(kAlNumeroDeDocumento).Escribe("45000016");
   puesto.Tecla(CPgDn).Tecla(CSave).Tecla(CSave);
-  EXPECT_FALSE(Alumno.Busca(kAna));
-  EXPECT_EQ(Alumno.Busca(kNuevo)->Nombre, "ALVAREZ ANA");
+  EXPECT_FALSE(Alumno.Busca(kAna, {Al_Completo, Ciclo_Actual}));
+  EXPECT_EQ(Alumno.Busca(kNuevo, {Al_Completo, Ciclo_Actual})->Nombre, "ALVAREZ ANA");
   EXPECT_EQ(Alumno.Cant(), 4);
 }
 
@@ -300,7 +301,7 @@ class MudanzaRetenida : public Alumnos {
     puesto.Menu(121).Escribe("\r45000015\r").Escribe(cambio).Tecla(CSave).Tecla(CSave);
     EXPECT_THAT(puesto.Pantalla(), HasSubstr("Registro bloqueado por MARTA"));
     puesto.Tecla(CEsc);
-    EXPECT_EQ(Alumno.Busca(kAna)->NFlia, 1);
+    EXPECT_EQ(Alumno.Busca(kAna, {Al_Completo, Ciclo_Actual})->NFlia, 1);
     EXPECT_THAT(escuela.Movimientos(kAna),
                 ElementsAre(testing::Field(&RCCTipo::Flia, 1), testing::Field(&RCCTipo::Flia, 1)));
     EXPECT_TRUE(Prome.Busca(1, kAna, Cuota(3, kAnioDePrueba)));
@@ -331,7 +332,7 @@ TEST_F(Alumnos, AStudentHeldElsewhereCanOnlyBeLookedAt) {
   EXPECT_THAT(puesto.Menu(121).Escribe("\r45000015\r").Pantalla(), HasSubstr("MARTA"));
   puesto.Tecla(CEsc).Escribe("OTRA").Teclas({CSave, CBorra});
   EXPECT_EQ(puesto.Beeps(), 2);
-  EXPECT_EQ(Alumno.Busca(kAna)->Nombre, "ALVAREZ ANA");
+  EXPECT_EQ(Alumno.Busca(kAna, {Al_Completo, Ciclo_Actual})->Nombre, "ALVAREZ ANA");
 }
 
 }  // namespace

@@ -4,6 +4,7 @@
 #include "school/yearly/codigos.h"
 #include "support/puesto.h"
 #include "tables/students/filas_de_alumno.h"
+#include "workstation/globales.h"
 
 namespace tizaro {
 namespace {
@@ -37,7 +38,7 @@ class CambiosMasivos : public testing::Test {
   CambiosMasivos() { escuela.Puebla(); }
 
   static int GradoDe(DocTipo alumno, int anio = kAnioDePrueba) {
-    return Alumno.Busca(alumno)->Info(CicloDe(anio)).Grado;
+    return Alumno.Busca(alumno, {Al_Completo, Ciclo_Actual})->Info(CicloDe(anio)).Grado;
   }
 
   Escuela escuela;
@@ -72,38 +73,38 @@ TEST_F(CambiosMasivos, AStudentHeldElsewhereUndoesTheWholeRun) {
 
 // A run reads its students first and holds each one only when it comes to it.
 TEST_F(CambiosMasivos, AChangeIsMadeOnTheStudentAsStoredWhenItIsHeld) {
-  const TAlumno ana = Alumno.Busca(kAna).value();
-  const TAlumno beto = Alumno.Busca(kBeto).value();
+  const TAlumno ana = Alumno.Busca(kAna, {Al_Completo, Ciclo_Actual}).value();
+  const TAlumno beto = Alumno.Busca(kBeto, {Al_Completo, Ciclo_Actual}).value();
   escuela.Cambia(kAna, [](TAlumno& a) { a.Nombre = "ALVAREZ ANA MARIA"; });
   ASSERT_TRUE(Alumno.Borra(beto));
   CorreCambio([&](CambioMasivo& corrida) {
-    const auto aSala = [](TAlumno& a) { a.Info().Grado = 150; };
+    const auto aSala = [](TAlumno& a) { a.Info(Ciclo_Actual).Grado = 150; };
     return corrida.Cambia(beto, aSala) && corrida.Cambia(ana, aSala);
   });
-  EXPECT_EQ(Alumno.Busca(kAna)->Nombre, "ALVAREZ ANA MARIA");
+  EXPECT_EQ(Alumno.Busca(kAna, {Al_Completo, Ciclo_Actual})->Nombre, "ALVAREZ ANA MARIA");
   EXPECT_EQ(GradoDe(kAna), 150);
-  EXPECT_FALSE(Alumno.Busca(kBeto));
+  EXPECT_FALSE(Alumno.Busca(kBeto, {Al_Completo, Ciclo_Actual}));
 }
 
 TEST_F(CambiosMasivos, AutoCodigoRebuildsTheFeesNotYetCharged) {
   escuela.Debita(kAna, Cuota(2, kAnioDePrueba), 1000);
   Puesto puesto(escuela);
   puesto.Menu(1422).Escribe("2\r1\r30\r1/26\r2/26\r").Escribe("A\rC1\r").Tecla(CSave).Tecla(CEsc);
-  EXPECT_EQ(Alumno.Busca(kDario)->Info().Codigo[2], "APIIIIIIIIIIIII");
-  EXPECT_EQ(Alumno.Busca(kAna)->Info().Codigo[2], "P");
-  EXPECT_EQ(Alumno.Busca(kBeto)->Info().Codigo[2], "P");
+  EXPECT_EQ(Alumno.Busca(kDario, {Al_Completo, Ciclo_Actual})->Info(Ciclo_Actual).Codigo[2], "APIIIIIIIIIIIII");
+  EXPECT_EQ(Alumno.Busca(kAna, {Al_Completo, Ciclo_Actual})->Info(Ciclo_Actual).Codigo[2], "P");
+  EXPECT_EQ(Alumno.Busca(kBeto, {Al_Completo, Ciclo_Actual})->Info(Ciclo_Actual).Codigo[2], "P");
 }
 
 TEST_F(CambiosMasivos, AutoCopiaCopiesTheFeeBeforeForEveryLevel) {
   escuela.Inscribe({kDocDni, 49'000'000}, "ARCE ZOE", 4, 101, 0);  // number 0, first of all
   for (const DocTipo alumno : {kAna, kBeto, kCarla, kDario, DocTipo{kDocDni, 49'000'000}})
-    escuela.Cambia(alumno, [](TAlumno& a) { a.Info().Codigo[2] = "IIPD"; });
+    escuela.Cambia(alumno, [](TAlumno& a) { a.Info(Ciclo_Actual).Codigo[2] = "IIPD"; });
   escuela.Debita(kCarla, Cuota(3, kAnioDePrueba), 1000);
   Puesto puesto(escuela);
   puesto.Menu(1423).Escribe("3\r").Tecla(CSave);
   for (const DocTipo alumno : {kAna, kBeto, kDario, DocTipo{kDocDni, 49'000'000}})
-    EXPECT_EQ(Alumno.Busca(alumno)->Info().Codigo[3], "IIPD");
-  EXPECT_EQ(Alumno.Busca(kCarla)->Info().Codigo[3], "P");  // already charged
+    EXPECT_EQ(Alumno.Busca(alumno, {Al_Completo, Ciclo_Actual})->Info(Ciclo_Actual).Codigo[3], "IIPD");
+  EXPECT_EQ(Alumno.Busca(kCarla, {Al_Completo, Ciclo_Actual})->Info(Ciclo_Actual).Codigo[3], "P");  // already charged
 }
 
 TEST_F(CambiosMasivos, CopiaGradoMovesOnlyThoseEnrolledForNextYear) {
@@ -123,7 +124,9 @@ TEST_F(CambiosMasivos, AsignaLegNumbersOnAcrossTheGrades) {
   escuela.Inscribe({kDocDni, 49'000'000}, "ARCE ZOE", 4, 101, 50, 'F');
   Puesto puesto(escuela);
   puesto.Menu(1253).Escribe("101\r201").Tecla(CSave);
-  const auto legajo = [](DocTipo alumno) { return Alumno.Busca(alumno)->Info().Legajo; };
+  const auto legajo = [](DocTipo alumno) {
+    return Alumno.Busca(alumno, {Al_Completo, Ciclo_Actual})->Info(Ciclo_Actual).Legajo;
+  };
   EXPECT_EQ(legajo(kBeto), 1);  // boys first
   EXPECT_EQ(legajo({kDocDni, 49'000'000}), 2);
   EXPECT_EQ(legajo(kDario), 3);

@@ -5,6 +5,7 @@
 #include "school/families/marca_de_familias.h"
 #include "support/consola.h"
 #include "support/puesto.h"
+#include "workstation/globales.h"
 
 namespace tizaro {
 namespace {
@@ -90,7 +91,7 @@ TEST_F(Familias, ARenumberedFamilyLeavesItsStudentsBehind) {
   puesto.Menu(131).Escribe("1\r").Tecla(CPrev).Escribe("9").Tecla(CSave);
   EXPECT_FALSE(Flia.Busca(1));
   EXPECT_EQ(Flia.Busca(9)->Padre.Apellido, "ALVAREZ");
-  EXPECT_EQ(Alumno.Busca(kAna)->NFlia, 1);
+  EXPECT_EQ(Alumno.Busca(kAna, {Al_Completo, Ciclo_Actual})->NFlia, 1);
 }
 
 TEST_F(Familias, AFamilyHeldElsewhereIsNotSavedNorDeleted) {

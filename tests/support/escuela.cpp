@@ -10,24 +10,16 @@
 #include "tables/students/grados.h"
 #include "util/texto.h"
 #include "workstation/config.h"
+#include "workstation/globales.h"
 #include "workstation/master.h"
 #include "workstation/parametros.h"
+#include "workstation/reinicio.h"
 
 namespace tizaro {
 namespace {
 
 void Exige(bool grabado, const char* que) {
   if (!grabado) throw std::logic_error(std::string("Escuela could not write ") + que);
-}
-
-// So that no test depends on what an earlier one left.
-void LimpiaGlobales() {
-  EPath = UserPath = TmpPath = CodUser = "";
-  Ciclo_Actual = 0;
-  CtaAlias.clear();
-  RConfig = {};
-  RMaster = {};
-  RCMaster = {};
 }
 
 MadrePadreInfoTipo Progenitor(std::string_view apellido, const char* nombres, int numero) {
@@ -42,8 +34,9 @@ MadrePadreInfoTipo Progenitor(std::string_view apellido, const char* nombres, in
 
 }  // namespace
 
+// So that no test depends on what an earlier one left.
 Escuela::Escuela() {
-  LimpiaGlobales();
+  ReiniciaPuesto();
   Ciclo_Actual = CicloDe(kAnioDePrueba);
   GrabaCLectivo(kAnioDePrueba);
   RMaster.Nombre = "COLEGIO DE PRUEBA";
@@ -55,7 +48,7 @@ Escuela::Escuela() {
   base_.emplace(PxOpciones{.enRed = true, .usuario = "PRUEBA"});
 }
 
-Escuela::~Escuela() { LimpiaGlobales(); }
+Escuela::~Escuela() { ReiniciaPuesto(); }
 
 Escuela& Escuela::Puebla() {
   Transaccion transaccion(*Db);
@@ -89,14 +82,14 @@ TAlumno Escuela::Inscribe(DocTipo documento, std::string_view nombre, int famili
   if (!Grado.Busca(grado)) AltaGrado(grado);
   if (!Flia.Busca(familia)) AltaFamilia(familia, nombre.substr(0, nombre.find(' ')));
   TAlumno alumno{.Doc = documento, .Nombre = DeUtf8(nombre), .NFlia = familia, .Sexo = sexo, .FIngreso = 20200302};
-  alumno.Info() = {.Nivel = grado / 100, .Legajo = legajo, .Grado = grado};
-  std::ranges::fill(alumno.Info().Codigo, "P");
+  alumno.Info(Ciclo_Actual) = {.Nivel = grado / 100, .Legajo = legajo, .Grado = grado};
+  std::ranges::fill(alumno.Info(Ciclo_Actual).Codigo, "P");
   Exige(Alumno.Graba(alumno), "a student");
   return alumno;
 }
 
 void Escuela::Cambia(DocTipo documento, const std::function<void(TAlumno&)>& cambio) {
-  const TAlumno viejo = Alumno.Busca(documento).value();
+  const TAlumno viejo = Alumno.Busca(documento, {Al_Completo, Ciclo_Actual}).value();
   TAlumno nuevo = viejo;
   cambio(nuevo);
   Exige(Alumno.Refo(viejo, nuevo), "a student");
@@ -122,7 +115,7 @@ void Escuela::FijaVencimientos(Cuota cuota, std::initializer_list<VctoTipo> venc
 
 RCCTipo Escuela::Movimiento(DocTipo alumno, int codigo, Cuota cuota, double importe, Fecha fecha) {
   if (fecha == 0) fecha = PutAMD(cuota.Anio(), std::clamp(cuota.Nro(), 1, 12), codigo == ccDebito ? 1 : 5);
-  RCCTipo movimiento{alumno, Alumno.Busca(alumno).value().NFlia, fecha, codigo, cuota};
+  RCCTipo movimiento{alumno, Alumno.Busca(alumno, {Al_Completo, Ciclo_Actual}).value().NFlia, fecha, codigo, cuota};
   movimiento.Importe = importe;
   const auto debito = CC.Por(IdxCCCodi).Busca(alumno, cuota, ccDebito);
   movimiento.NDebito = codigo == ccDebito ? ++ultimoDebito_ : debito ? debito->NDebito : 0;

@@ -8,6 +8,7 @@
 #include "tables/students/filas_de_alumno.h"
 #include "tables/students/lista_de_alumnos.h"
 #include "tables/students/promesas.h"
+#include "workstation/globales.h"
 
 namespace tizaro {
 namespace {
@@ -38,8 +39,8 @@ class Alumnos : public testing::Test {
       ana.Info(kAnterior) = {1, 40, 103};
       ana.Info(kSiguiente) = {2, 15, 202};
     });
-    escuela.Cambia(kDario, [](TAlumno& dario) { dario.Info().Legajo = 2; });
-    escuela.Cambia(kAna, [](TAlumno& ana) { ana.Info().Grado = 200; });
+    escuela.Cambia(kDario, [](TAlumno& dario) { dario.Info(Ciclo_Actual).Legajo = 2; });
+    escuela.Cambia(kAna, [](TAlumno& ana) { ana.Info(Ciclo_Actual).Grado = 200; });
   }
 
   Escuela escuela;
@@ -53,51 +54,55 @@ TEST_F(Alumnos, EachOrderIsWalkedBothWays) {
                                                          {AlumnoGrLeg, "BADC"}};
   for (const auto& [orden, esperado] : ordenes) {
     SCOPED_TRACE(orden);
-    EXPECT_EQ(Iniciales(Alumno.Todos(orden)), esperado);
+    EXPECT_EQ(Iniciales(Alumno.Todos(orden, {Al_Completo, Ciclo_Actual})), esperado);
 
     const OrdenTemporal enOrden(Alumno, orden);
     std::string ida, vuelta;
     TAlumno alumno;
-    for (Alumno.Lee(alumno, First); !Alumno.Fin(); Alumno.Lee(alumno, Next)) ida += Inicial(alumno);
-    for (Alumno.Lee(alumno, Last); !Alumno.Fin(); Alumno.Lee(alumno, Previous)) vuelta.insert(0, 1, Inicial(alumno));
+    for (Alumno.Lee(alumno, First, {Al_Completo, Ciclo_Actual}); !Alumno.Fin();
+         Alumno.Lee(alumno, Next, {Al_Completo, Ciclo_Actual}))
+      ida += Inicial(alumno);
+    for (Alumno.Lee(alumno, Last, {Al_Completo, Ciclo_Actual}); !Alumno.Fin();
+         Alumno.Lee(alumno, Previous, {Al_Completo, Ciclo_Actual}))
+      vuelta.insert(0, 1, Inicial(alumno));
     EXPECT_EQ(ida, esperado);
     EXPECT_EQ(vuelta, esperado);
   }
-  EXPECT_EQ(Iniciales(Alumno.DeFamilia(1)), "AB");
-  EXPECT_EQ(Iniciales(Alumno.DeNiveles(2, 4)), "DAC");
-  EXPECT_EQ(Iniciales(Alumno.DeGrados(101, 200)), "BA");
-  EXPECT_EQ(Iniciales(Alumno.DeNiveles(1, 1, {.ciclo = kAnterior})), "A");
-  EXPECT_EQ(Alumno.BuscaPorLegajo(2, 15)->Doc, kAna);
-  EXPECT_FALSE(Alumno.BuscaPorLegajo(1, 40));
+  EXPECT_EQ(Iniciales(Alumno.DeFamilia(1, {Al_Completo, Ciclo_Actual})), "AB");
+  EXPECT_EQ(Iniciales(Alumno.DeNiveles(2, 4, {Al_Completo, Ciclo_Actual})), "DAC");
+  EXPECT_EQ(Iniciales(Alumno.DeGrados(101, 200, {Al_Completo, Ciclo_Actual})), "BA");
+  EXPECT_EQ(Iniciales(Alumno.DeNiveles(1, 1, {Al_Completo, kAnterior})), "A");
+  EXPECT_EQ(Alumno.BuscaPorLegajo(2, 15, {Al_Completo, Ciclo_Actual})->Doc, kAna);
+  EXPECT_FALSE(Alumno.BuscaPorLegajo(1, 40, {Al_Completo, Ciclo_Actual}));
 }
 
 TEST_F(Alumnos, StepsByLevelStayInTheSchoolYear) {
   const OrdenTemporal porNivel(Alumno, AlumnoNivel);
   TAlumno alumno;
-  alumno.Info().Nivel = 4;
-  EXPECT_FALSE(Alumno.Lee(alumno, SKey));
+  alumno.Info(Ciclo_Actual).Nivel = 4;
+  EXPECT_FALSE(Alumno.Lee(alumno, SKey, {Al_Completo, Ciclo_Actual}));
   EXPECT_TRUE(Alumno.Fin());
 
-  ASSERT_TRUE(Alumno.Lee(alumno, Last));
-  EXPECT_FALSE(Alumno.Lee(alumno, Next));
+  ASSERT_TRUE(Alumno.Lee(alumno, Last, {Al_Completo, Ciclo_Actual}));
+  EXPECT_FALSE(Alumno.Lee(alumno, Next, {Al_Completo, Ciclo_Actual}));
   EXPECT_EQ(alumno.Doc, kCarla);
   // Past the year's last student the walk stays on her, as at the table's end: the first step back reads her again.
-  EXPECT_TRUE(Alumno.Lee(alumno, Previous) && alumno.Doc == kCarla);
-  EXPECT_TRUE(Alumno.Lee(alumno, Previous) && alumno.Doc == kAna);
+  EXPECT_TRUE(Alumno.Lee(alumno, Previous, {Al_Completo, Ciclo_Actual}) && alumno.Doc == kCarla);
+  EXPECT_TRUE(Alumno.Lee(alumno, Previous, {Al_Completo, Ciclo_Actual}) && alumno.Doc == kAna);
 }
 
 TEST_F(Alumnos, WhatWasNotReadIsKeptAndFollowsANewDocument) {
   ASSERT_TRUE(GrabaObsAlumno(kAna, "obs"));
-  TAlumno esperada = *Alumno.Busca(kAna);
-  const TAlumno leida = *Alumno.Busca(kAna, {Al_Parcial | AL_CicloActual});
+  TAlumno esperada = *Alumno.Busca(kAna, {Al_Completo, Ciclo_Actual});
+  const TAlumno leida = *Alumno.Busca(kAna, {Al_Parcial | AL_CicloActual, Ciclo_Actual});
   EXPECT_EQ(leida.OSocial, "");
   EXPECT_EQ(leida.CLInfo.size(), 1);
 
   TAlumno cambiada = leida;
   cambiada.Doc = esperada.Doc = kNuevo;
-  cambiada.Info().Codigo[29] = esperada.Info().Codigo[29] = "P5";
+  cambiada.Info(Ciclo_Actual).Codigo[29] = esperada.Info(Ciclo_Actual).Codigo[29] = "P5";
   ASSERT_TRUE(Alumno.Refo(leida, cambiada));
-  EXPECT_EQ(Alumno.Busca(kNuevo), esperada);
+  EXPECT_EQ(Alumno.Busca(kNuevo, {Al_Completo, Ciclo_Actual}), esperada);
   EXPECT_EQ(LeeObsAlumno(kNuevo), "obs");
   EXPECT_FALSE(AlumH.Busca(kAna) || AlumDat.Busca(kAna) || !AlumCl.Con(kAna).Vacio());
 }
@@ -111,7 +116,7 @@ TEST_F(Alumnos, AYearWithoutALevelIsNotStored) {
 }
 
 TEST_F(Alumnos, ARefusedWriteChangesNothing) {
-  const TAlumno ana = *Alumno.Busca(kAna);
+  const TAlumno ana = *Alumno.Busca(kAna, {Al_Completo, Ciclo_Actual});
   TAlumno otra = ana;
   otra.Doc = kBeto;
   EXPECT_FALSE(Alumno.Graba(otra));
@@ -124,14 +129,14 @@ TEST_F(Alumnos, ARefusedWriteChangesNothing) {
   EXPECT_FALSE(Alumno.Refo(ana, otra));
   EXPECT_FALSE(Alumno.Existe());
 
-  EXPECT_EQ(Alumno.Busca(kAna), ana);
+  EXPECT_EQ(Alumno.Busca(kAna, {Al_Completo, Ciclo_Actual}), ana);
   EXPECT_EQ(Alumno.Cant(), 4);
   EXPECT_EQ(AlumCl.Cant(), 6);
 }
 
 TEST_F(Alumnos, ADeleteTakesEveryRow) {
   TAlumno ana{.Doc = kAna};
-  ASSERT_TRUE(Alumno.Lee(ana, Key, {Al_Parcial | AL_CicloActual}));
+  ASSERT_TRUE(Alumno.Lee(ana, Key, {Al_Parcial | AL_CicloActual, Ciclo_Actual}));
   EXPECT_TRUE(Alumno.BorraActual());
   EXPECT_FALSE(Alumno.Existe());
   EXPECT_EQ(AlumH.Cant() + AlumDat.Cant() + AlumCl.Cant(), 3 * 3);
@@ -139,13 +144,21 @@ TEST_F(Alumnos, ADeleteTakesEveryRow) {
 
 TEST_F(Alumnos, AStudentWhoLacksAPartIsFatal) {
   ASSERT_TRUE(AlumDat.Borra({.Doc = kAna}) && AlumH.Borra({.Doc = kBeto}));
-  EXPECT_TRUE(Alumno.Busca(kAna, {Al_Parcial}));
-  EXPECT_THAT([] { Alumno.Busca(kAna); }, ThrowsMessage<ErrorFatal>(HasSubstr("datos adicionales")));
-  EXPECT_THAT([] { Alumno.BuscaPorLegajo(1, 7); }, ThrowsMessage<ErrorFatal>(HasSubstr("datos cabecera")));
+  EXPECT_TRUE(Alumno.Busca(kAna, {Al_Parcial, Ciclo_Actual}));
+  EXPECT_THAT(
+      [] {
+        Alumno.Busca(kAna, {Al_Completo, Ciclo_Actual});
+      },
+      ThrowsMessage<ErrorFatal>(HasSubstr("datos adicionales")));
+  EXPECT_THAT(
+      [] {
+        Alumno.BuscaPorLegajo(1, 7, {Al_Completo, Ciclo_Actual});
+      },
+      ThrowsMessage<ErrorFatal>(HasSubstr("datos cabecera")));
 }
 
 TEST_F(Alumnos, APromiseHoldsBackAClaimUntilItsDate) {
-  const TAlumno ana = *Alumno.Busca(kAna);
+  const TAlumno ana = *Alumno.Busca(kAna, {Al_Completo, Ciclo_Actual});
   ASSERT_TRUE(Prome.Graba({1, kAna, Cuota(3, 2026), 20260420}));
   Fecha vencimiento = 0;
   EXPECT_TRUE(ReclamaCuota(ana, Cuota(3, 2026), 20260420, vencimiento));
@@ -169,8 +182,8 @@ TEST(ListaDeAlumnos, HasEachOrder) {
   TAlumnos lista;
   const auto agrega = [&](int numero, const char* nombre, char sexo, int familia, int grado, int legajo) {
     TAlumno alumno{.Doc = {kDocDni, numero}, .Nombre = nombre, .NFlia = familia, .Sexo = sexo};
-    alumno.Info() = {grado / 100, legajo, grado};
-    lista.emplace_back(alumno);
+    alumno.Info(Ciclo_Actual) = {grado / 100, legajo, grado};
+    lista.emplace_back(alumno, Ciclo_Actual);
   };
   agrega(1, "Peña"_cp, 'F', 3, 101, 9);
   agrega(2, "PEREZ", 'M', 2, 101, 8);

@@ -7,6 +7,7 @@
 #include "tables/staff/usuarios.h"
 #include "tables/students/grados.h"
 #include "ui/forms/form.h"
+#include "workstation/globales.h"
 
 namespace tizaro {
 namespace {
@@ -192,11 +193,11 @@ TEST(CamposDeAlumno, FindTheStudentByName) {
 
 TEST(PedidoDeAlumno, AsksUntilItHasAStudent) {
   Escuela escuela;
-  escuela.Puebla().Cambia(kBeto, [](TAlumno& beto) { beto.Info().Nivel = 0; });
+  escuela.Puebla().Cambia(kBeto, [](TAlumno& beto) { beto.Info(Ciclo_Actual).Nivel = 0; });
   std::vector<DocTipo> atendidos;
   PedidoDeAlumno pedido(
       {.marca = Punto{59, 1}, .nombre = Punto{1, 4}, .conGrado = true, .filaDeAyuda = 19, .exigeNivel = true});
-  pedido.AlPulsar(CF7, [] { return Alumno.Busca(kDario); });
+  pedido.AlPulsar(CF7, [] { return Alumno.Busca(kDario, {Al_Completo, Ciclo_Actual}); });
   Consola consola([&] {
     while (const auto alumno = pedido.Pide()) {
       atendidos.push_back(alumno->Doc);

@@ -253,10 +253,9 @@ TEST_F(Tablas, NumberedRowsFollowTheHighestWhateverTheGaps) {
 }
 
 TEST_F(Tablas, EntriesLoggedAtOneInstantAreAllKept) {
-  CodUser = "MARTA";
   const RCCTipo movimiento{.Doc = kAna, .Fecha = 20260301, .Cuota = {3, 2026}, .Importe = 10};
   Transaccion transaccion(*Db);
-  for (int i = 0; i < 101; ++i) ASSERT_TRUE(LogOperacion(movimiento, ofBaja));
+  for (int i = 0; i < 101; ++i) ASSERT_TRUE(LogOperacion(movimiento, ofBaja, "MARTA"));
 
   const RLogCCTipo ultimo = *LogCC.Ultimo();
   EXPECT_EQ(ultimo.LOG_HORA, 10'30'01'00);

@@ -24,6 +24,7 @@
 #include "tables/students/vacunas.h"
 #include "whole/grabaciones.h"
 #include "workstation/config.h"
+#include "workstation/globales.h"
 #include "workstation/master.h"
 #include "workstation/parametros.h"
 
@@ -44,8 +45,10 @@ void UnAnoConMatematica(Escuela&) {
   Asig.Graba({kAnioDePrueba, 1, 1, "MATEMATICA"});
 }
 
-int Legajo(DocTipo alumno) { return Alumno.Busca(alumno)->Info().Legajo; }
-std::string Items(DocTipo alumno, int cuota) { return Alumno.Busca(alumno)->Info().Codigo[cuota]; }
+int Legajo(DocTipo alumno) { return Alumno.Busca(alumno, {Al_Completo, Ciclo_Actual})->Info(Ciclo_Actual).Legajo; }
+std::string Items(DocTipo alumno, int cuota) {
+  return Alumno.Busca(alumno, {Al_Completo, Ciclo_Actual})->Info(Ciclo_Actual).Codigo[cuota];
+}
 Cuota Matricula(int anio = kAnioDePrueba) { return Cuota(0, anio); }
 
 // A paying operation that closes against the cash account, and a voucher of it made in March.
@@ -146,7 +149,10 @@ const Grabacion kSecretaria[] = {
     {"the marks of a student", 233, [](Puesto& puesto) { puesto.Escribe("2-45000015\r2026\r1\r1\r\rmb\r"); }, Graba,
      [] { return static_cast<int>(Anali.Con(kAna).Lista().size()); }, "TIZARO.JNL", UnAnoConMatematica},
     {"the grades of next year", 1251, [](Puesto& puesto) { puesto.Escribe("201\r302"); }, Graba,
-     [] { return Hay(Alumno.Busca(kAna)->Info(CicloDe(kAnioDePrueba + 1)).Grado == 302); }, "TIZARO.JNL",
+     [] {
+       return Hay(Alumno.Busca(kAna, {Al_Completo, Ciclo_Actual})->Info(CicloDe(kAnioDePrueba + 1)).Grado == 302);
+     },
+     "TIZARO.JNL",
      [](Escuela& escuela) {
        escuela.AltaGrado(302);
        escuela.Cambia(kAna, [](TAlumno& a) { a.Info(CicloDe(kAnioDePrueba + 1)) = {.Nivel = 3, .Grado = 301}; });
@@ -160,7 +166,7 @@ const Grabacion kSecretaria[] = {
      [] { return Hay(Items(kAna, 3) == "IIPD"); }, "TIZARO.JNL",
      [](Escuela& escuela) {
        for (const DocTipo alumno : {kAna, kBeto, kCarla, kDario})
-         escuela.Cambia(alumno, [](TAlumno& a) { a.Info().Codigo[2] = "IIPD"; });
+         escuela.Cambia(alumno, [](TAlumno& a) { a.Info(Ciclo_Actual).Codigo[2] = "IIPD"; });
      }},
     {"the configuration", 112, [](Puesto& puesto) { puesto.Escribe("n\r4\r2\r0\r1\r"); }, Graba,
      [] {

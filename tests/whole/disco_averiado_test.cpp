@@ -9,6 +9,7 @@
 #include "tables/students/alumnos.h"
 #include "util/texto.h"
 #include "whole/grabaciones.h"
+#include "workstation/globales.h"
 #include "workstation/master.h"
 #include "workstation/parametros.h"
 
@@ -25,10 +26,13 @@ const Grabacion kGrabaciones[] = {
      },
      Graba,
      [] {
-       return Hay(Alumno.Busca({kDocDni, 47'000'001}).has_value());
+       return Hay(Alumno.Busca({kDocDni, 47'000'001}, {Al_Completo, Ciclo_Actual}).has_value());
      }},
     {"a student deleted", 121, [](Puesto& puesto) { puesto.Escribe("\r48000007\r"); },
-     [](Puesto& puesto) { puesto.Tecla(CBorra).Escribe("s"); }, [] { return Hay(!Alumno.Busca(kBeto)); }},
+     [](Puesto& puesto) { puesto.Tecla(CBorra).Escribe("s"); },
+     [] {
+       return Hay(!Alumno.Busca(kBeto, {Al_Completo, Ciclo_Actual}));
+     }},
     {"a movement", 146, [](Puesto& puesto) { puesto.Escribe("2-15\r200326\r8\r3/26\r1\r1-9\r500\r2"); }, Graba,
      [] { return Movimientos(kAna, ccParcial, 500); }, "TIZARO.JNL",
      [](Escuela& escuela) { escuela.Debita(kAna, Cuota(3, kAnioDePrueba), 10000); }},

@@ -12,6 +12,7 @@
 #include "support/puesto.h"
 #include "tables/students/alumnos.h"
 #include "util/texto.h"
+#include "workstation/globales.h"
 
 namespace tizaro {
 
@@ -78,7 +79,9 @@ inline int Hay(bool hay) { return hay ? 1 : 0; }
 inline void Nada(Puesto&) {}
 inline void Graba(Puesto& puesto) { puesto.Tecla(CSave); }
 
-inline int GradoDe(DocTipo alumno) { return Alumno.Busca(alumno)->Info().Grado; }
+inline int GradoDe(DocTipo alumno) {
+  return Alumno.Busca(alumno, {Al_Completo, Ciclo_Actual})->Info(Ciclo_Actual).Grado;
+}
 
 inline int Movimientos(DocTipo alumno, int codigo, double importe) {
   return static_cast<int>(std::ranges::count_if(CC.Con(alumno).Lista(), [&](const RCCTipo& movimiento) {

@@ -5,6 +5,7 @@
 #include <string>
 
 #include "support/puesto.h"
+#include "workstation/globales.h"
 
 namespace tizaro {
 namespace {

@@ -4,15 +4,16 @@
 #include "tables/students/grados.h"
 #include "ui/impresion/listado.h"
 #include "util/fechas.h"
+#include "workstation/globales.h"
 
 namespace tizaro {
 namespace {
 
-LecturaDeAlumno SoloEsteCiclo() { return {.modo = Al_Parcial | AL_CicloActual}; }
+LecturaDeAlumno SoloEsteCiclo() { return {Al_Parcial | AL_CicloActual, Ciclo_Actual}; }
 
 // Level, student number, name and document, as every student list begins its line.
 std::string NivelLegajoNombre(const TAlumno& alumno) {
-  const TCLInfoRec& info = alumno.Info();
+  const TCLInfoRec& info = alumno.Info(Ciclo_Actual);
   return StrL(info.Nivel, 2) + " " + StrL(info.Legajo, 4) + " " + UsingS(alumno.Nombre, 31) + " " +
          StrL(alumno.Doc.Numero, 9);
 }
@@ -60,7 +61,7 @@ void ListaAlumnos1(ListAlumnoTipo orden) {
 
   for (const TAlumno& alumno : Alumno.Todos(orden, SoloEsteCiclo())) {
     if (ImpreParada()) break;
-    const TCLInfoRec& info = alumno.Info();
+    const TCLInfoRec& info = alumno.Info(Ciclo_Actual);
     if (info.Nivel == 0 || (alumno.FEgreso != 0 && p.FBaja == 0)) continue;
     std::string linea = NivelLegajoNombre(alumno) + (alumno.NFlia != 0 ? StrL(alumno.NFlia, 5) + " " : " .... ");
     if (alumno.FEgreso != 0 && alumno.FEgreso <= p.FBaja) {
@@ -99,7 +100,7 @@ void ListaAlumnos3() {
   listado.NuevaHoja();
   for (const TAlumno& alumno : Alumno.DeGrados(codigo, codigo, SoloEsteCiclo())) {
     if (ImpreParada()) break;
-    const TCLInfoRec& info = alumno.Info();
+    const TCLInfoRec& info = alumno.Info(Ciclo_Actual);
     if (info.Nivel == 0) continue;
     listado.Linea((info.Legajo != 0 ? StrL(info.Legajo, 4) : "____") + " " + UsingS(alumno.Nombre, 31) + " " +
                   StrL(alumno.Doc.Numero, 9) + "      ........................");

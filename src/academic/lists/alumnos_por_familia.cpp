@@ -4,6 +4,7 @@
 #include "ui/impresion/listado.h"
 #include "util/fechas.h"
 #include "util/orden.h"
+#include "workstation/globales.h"
 #include "workstation/master.h"
 
 namespace tizaro {
@@ -32,19 +33,19 @@ struct FamiliaALeer {
   TextoFijo<30> Nombre;
 };
 
-bool Concurre(const TAlumno& alumno) { return alumno.FEgreso == 0 && alumno.Info().Nivel != 0; }
+bool Concurre(const TAlumno& alumno) { return alumno.FEgreso == 0 && alumno.Info(Ciclo_Actual).Nivel != 0; }
 
 void Recolecta(const OpcionesPorFamilia& op, TSortTempo<FamiliaALeer>& familias) {
   const auto entra = [&](const TAlumno& representante) {
     if (op.SoloConcurren == 'S' && !Concurre(representante)) return;
-    const TCLInfoRec& info = representante.Info();
+    const TCLInfoRec& info = representante.Info(Ciclo_Actual);
     familias.Write({representante.NFlia, representante.Doc, info.Nivel, info.Grado, representante.Nombre});
   };
   WriteStr({2, 16}, " Analizando Familias ....");
   const int total = std::max(Alumno.Cant(), 1);
   int leidos = 0;
   std::optional<TAlumno> representante;
-  for (const TAlumno& alumno : Alumno.Todos(AlumnoFlia, {.modo = Al_Parcial})) {
+  for (const TAlumno& alumno : Alumno.Todos(AlumnoFlia, {Al_Parcial, Ciclo_Actual})) {
     if (ImpreParada()) return;
     WriteStr({30, 16}, StrL(++leidos * 100 / total, 3) + " %");
     if (!representante || alumno.NFlia != representante->NFlia || alumno.NFlia == 0) {
@@ -146,11 +147,12 @@ class ListaPorFamilia {
   void Imprime(const FamiliaALeer& familia) {
     if (op_.Datos_Incompletos == 'S' && !Flia_Datos_Incompletos(familia.Flia)) return;
     const auto alumnos =
-        familia.Flia != 0 ? Alumno.DeFamilia(familia.Flia, {.modo = Al_Parcial}).Lista()
-                          : std::vector<TAlumno>{Alumno.Busca(familia.Doc, {.modo = Al_Parcial}).value_or(TAlumno{})};
+        familia.Flia != 0
+            ? Alumno.DeFamilia(familia.Flia, {Al_Parcial, Ciclo_Actual}).Lista()
+            : std::vector<TAlumno>{Alumno.Busca(familia.Doc, {Al_Parcial, Ciclo_Actual}).value_or(TAlumno{})};
     for (const TAlumno& alumno : alumnos) {
       if (alumno.Doc == DocTipo{} || (op_.SoloConcurren == 'S' && !Concurre(alumno))) continue;
-      if (op_.Niveles != 0 && alumno.Info().Nivel != op_.Niveles) continue;
+      if (op_.Niveles != 0 && alumno.Info(Ciclo_Actual).Nivel != op_.Niveles) continue;
       ImprimeAlumno(alumno);
     }
   }
@@ -163,7 +165,7 @@ class ListaPorFamilia {
   void ImprimeAlumno(const TAlumno& alumno) {
     listado_.HaceLugar();
     if (!anterior_ || *anterior_ != alumno.NFlia) ImprimeBloque(alumno.NFlia);
-    const TCLInfoRec& info = alumno.Info();
+    const TCLInfoRec& info = alumno.Info(Ciclo_Actual);
     const auto grado = Grado.Busca(info.Grado);
     const char division = grado && !grado->NroLetraTurno.empty() ? grado->NroLetraTurno.front() : ' ';
     listado_.Sigue(StrL(info.Nivel, 2) + " " + StrL(info.Legajo, 4) + " " + UsingS(alumno.Nombre, 30) + " " +

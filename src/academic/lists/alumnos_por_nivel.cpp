@@ -13,6 +13,7 @@
 #include "util/fechas.h"
 #include "util/memo.h"
 #include "util/rangos.h"
+#include "workstation/globales.h"
 #include "workstation/master.h"
 
 namespace tizaro {
@@ -121,7 +122,7 @@ class ListaDeAlumnos {
     for (size_t i = 0; i < alumnos.size(); ++i) {
       if (ImpreParada()) break;
       actual_ = &alumnos[i];
-      const int grado = actual_->Info().Grado;
+      const int grado = actual_->Info(Ciclo_Actual).Grado;
       grado_ = Grado.Busca(grado).value_or(RGradoTipo{.Codigo = grado, .NroLetraTurno = "DESCONOCIDO"});
       if (porGrado_ && isCheck(p_.IGrado) && grado != gradoAnterior_) {
         listado_.NuevaHoja();
@@ -137,7 +138,7 @@ class ListaDeAlumnos {
 
  private:
   void ImprimeAlumno(const TAlumno& alumno, bool ultimoDeFamilia) {
-    const TCLInfoRec& info = alumno.Info();
+    const TCLInfoRec& info = alumno.Info(Ciclo_Actual);
     std::string linea = StrL(info.Legajo, 4) + (isCheck(p_.IFlia) ? StrL(alumno.NFlia, 5) : "") + " " +
                         UsingS(alumno.Nombre, 31) + " " + StrL(alumno.Doc.Numero, 9) + " ";
     if (alumno.FEgreso != 0 && isCheck(p_.IBajas) && alumno.FEgreso <= p_.FBaja) {
@@ -225,7 +226,7 @@ class ListaDeAlumnos {
     for (int numero = 1; numero <= MaxVacunas; ++numero) {
       const auto vacuna = Vacunas.Busca(numero);
       if (!vacuna || !isCheck(vacuna->Activa)) continue;
-      const auto tarjeta = AlumVac.Busca(alumno.Doc, numero, alumno.Info().Nivel);
+      const auto tarjeta = AlumVac.Busca(alumno.Doc, numero, alumno.Info(Ciclo_Actual).Nivel);
       if (tarjeta && isCheck(tarjeta->Completa)) continue;
       std::string linea = std::exchange(titulo, Spc(26)) + UsingS(vacuna->Descripcion, 16);
       if (tarjeta)
@@ -240,13 +241,13 @@ class ListaDeAlumnos {
     std::map<int, TRequeriRec> catalogo;
     for (const TRequeriRec& requisito : Requeri.Todos()) {
       catalogo[requisito.Numero] = requisito;
-      if (RequisitoValido(requisito, Ciclo_Actual, alumno.Nacimiento.Fecha))
+      if (RequisitoValido(requisito, Ciclo_Actual, alumno.Nacimiento.Fecha, Ciclo_Actual))
         debidos[requisito.Numero] = {.Doc = alumno.Doc, .ReqNro = requisito.Numero, .Ciclo = Ciclo_Actual};
     }
     for (const RAlumReqTipo& fila : AlumReq.Con(alumno.Doc)) {
       const auto requisito = catalogo.find(fila.ReqNro);
       if (fila.ReqNro <= MaxRequeri && requisito != catalogo.end() &&
-          RequisitoValido(requisito->second, fila.Ciclo, alumno.Nacimiento.Fecha))
+          RequisitoValido(requisito->second, fila.Ciclo, alumno.Nacimiento.Fecha, Ciclo_Actual))
         debidos[fila.ReqNro] = fila;
     }
     std::string titulo = EOn + "    Requerimientos incompletos : " + EOff;
@@ -261,8 +262,8 @@ class ListaDeAlumnos {
     const NacimientoTipo& nac = a.Nacimiento;
     const PediatraInfoTipo& ped = a.PediatraInfo;
     linea(Cadena(ancho_, '-'));
-    linea(" Familia: " + StrL(a.NFlia, 5) + "        Nivel: " + StrL(a.Info().Nivel) + "        Sala/Grado/Año: "_cp +
-          UsingS(grado_.NroLetraTurno, 16));
+    linea(" Familia: " + StrL(a.NFlia, 5) + "        Nivel: " + StrL(a.Info(Ciclo_Actual).Nivel) +
+          "        Sala/Grado/Año: "_cp + UsingS(grado_.NroLetraTurno, 16));
     linea(Cadena(ancho_, '-'));
     linea();
     linea(" Fecha de nacimiento ......... : " + MFecha(nac.Fecha));
@@ -322,7 +323,7 @@ class ListaDeAlumnos {
 // The students of the level or of the grades whose legajo is asked for, in the order of the list, and the grades
 // they are in.
 std::vector<TAlumno> Selecciona(FiltroDeLista filtro, const OpcionesDeLista& p, std::set<int>& grados) {
-  const LecturaDeAlumno parcial{.modo = Al_Parcial | AL_CicloActual};
+  const LecturaDeAlumno parcial{Al_Parcial | AL_CicloActual, Ciclo_Actual};
   const TRangoCol legajos(p.Legajos);
   TAlumnos lista;
   {
@@ -331,9 +332,9 @@ std::vector<TAlumno> Selecciona(FiltroDeLista filtro, const OpcionesDeLista& p, 
         filtro == LF_Grado ? Alumno.DeGrados(p.DGrado, p.HGrado, parcial) : Alumno.DeNiveles(p.Niv, p.Niv, parcial);
     for (const TAlumno& alumno : alumnos) {
       if (ImpreParada()) break;
-      if (!legajos.EnRango(alumno.Info().Legajo)) continue;
-      lista.emplace_back(alumno);
-      grados.insert(alumno.Info().Grado);
+      if (!legajos.EnRango(alumno.Info(Ciclo_Actual).Legajo)) continue;
+      lista.emplace_back(alumno, Ciclo_Actual);
+      grados.insert(alumno.Info(Ciclo_Actual).Grado);
     }
   }
   Reordena(lista, OrdenElegido(filtro, p));
@@ -341,8 +342,8 @@ std::vector<TAlumno> Selecciona(FiltroDeLista filtro, const OpcionesDeLista& p, 
   const bool completo = isCheck(p.IDetallada) || isCheck(p.IRequeri) || isCheck(p.ISoloObs);
   std::vector<TAlumno> elegidos;
   for (const TAlRec& entrada : lista) {
-    auto alumno = Alumno.Busca(entrada.Doc, {.modo = completo ? Al_Completo : Al_Parcial});
-    if (!alumno || alumno->Info().Nivel == 0) continue;
+    auto alumno = Alumno.Busca(entrada.Doc, {completo ? Al_Completo : Al_Parcial, Ciclo_Actual});
+    if (!alumno || alumno->Info(Ciclo_Actual).Nivel == 0) continue;
     if (isCheck(p.ISoloObs) && !TieneObservaciones(alumno->Doc)) continue;
     if (alumno->FEgreso != 0 && !isCheck(p.IBajas)) continue;
     elegidos.push_back(std::move(*alumno));

@@ -5,6 +5,7 @@
 #include "tables/students/grados.h"
 #include "ui/impresion/listado.h"
 #include "util/fechas.h"
+#include "workstation/globales.h"
 #include "workstation/master.h"
 
 namespace tizaro {
@@ -46,10 +47,10 @@ void ListaCitas() {
   Fecha fechaAnterior = 0;
   for (const RCitasTipo& cita : Citas.Por(CitasFecha).Desde(p.FInicial)) {
     if (cita.Fecha > p.FFinal || ImpreParada()) break;
-    const auto alumno = Alumno.Busca(cita.Doc, {.modo = Al_Parcial | AL_CicloActual});
-    if (!alumno || alumno->Info().Nivel != p.Nivel) continue;
+    const auto alumno = Alumno.Busca(cita.Doc, {Al_Parcial | AL_CicloActual, Ciclo_Actual});
+    if (!alumno || alumno->Info(Ciclo_Actual).Nivel != p.Nivel) continue;
     listado.HaceLugar();
-    const TCLInfoRec& info = alumno->Info();
+    const TCLInfoRec& info = alumno->Info(Ciclo_Actual);
     const auto grado = Grado.Busca(info.Grado);
     std::string dia;
     if (cita.Fecha != fechaAnterior) {

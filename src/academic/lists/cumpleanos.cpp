@@ -9,6 +9,7 @@
 #include "ui/impresion/listado.h"
 #include "util/fechas.h"
 #include "util/orden.h"
+#include "workstation/globales.h"
 #include "workstation/master.h"
 
 namespace tizaro {
@@ -39,8 +40,8 @@ std::string NombreDeGrado(int codigo) {
 
 // The first student of the level who still attends, to show under a parent's name.
 std::optional<TAlumno> HijoDelNivel(int familia, int nivel) {
-  for (const TAlumno& alumno : Alumno.DeFamilia(familia, {.modo = Al_Parcial | AL_CicloActual}))
-    if (alumno.Info().Nivel == nivel && alumno.FEgreso == 0) return alumno;
+  for (const TAlumno& alumno : Alumno.DeFamilia(familia, {Al_Parcial | AL_CicloActual, Ciclo_Actual}))
+    if (alumno.Info(Ciclo_Actual).Nivel == nivel && alumno.FEgreso == 0) return alumno;
   return std::nullopt;
 }
 
@@ -52,15 +53,15 @@ struct ParametrosDeCumpleanos {
 
 void Recolecta(const ParametrosDeCumpleanos& p, TSortTempo<Cumpleanero>& cumples) {
   const auto cumple = [&](Fecha nacimiento) { return Cumple(nacimiento, p.FInicial, p.FFinal); };
-  const LecturaDeAlumno lectura{.modo = AL_CicloActual};
+  const LecturaDeAlumno lectura{AL_CicloActual, Ciclo_Actual};
   int mayor = 0;
   // Students shared with another level have no legajo here, and no place in this list.
-  for (const TAlumno& alumno : Alumno.DeLegajos(p.Nivel, 1, 9999, {.modo = Al_Parcial | AL_CicloActual}))
-    mayor = std::max(mayor, alumno.Info().Legajo);
+  for (const TAlumno& alumno : Alumno.DeLegajos(p.Nivel, 1, 9999, {Al_Parcial | AL_CicloActual, Ciclo_Actual}))
+    mayor = std::max(mayor, alumno.Info(Ciclo_Actual).Legajo);
   if (mayor == 0) mayor = 1000;
   WriteStr({2, 7}, " Procesando Alumnos ......         ");
   for (const TAlumno& alumno : Alumno.DeLegajos(p.Nivel, 1, 9999, lectura)) {
-    const TCLInfoRec& info = alumno.Info();
+    const TCLInfoRec& info = alumno.Info(Ciclo_Actual);
     WriteStr({30, 7}, StrL(info.Legajo * 100 / mayor, 3) + " %");
     if (alumno.FEgreso == 0 && cumple(alumno.Nacimiento.Fecha))
       cumples.Write(
@@ -113,7 +114,7 @@ void ImprimeCumpleanos(const ParametrosDeCumpleanos& p, TSortTempo<Cumpleanero>&
     if (cumple.Tipo == Alum) linea += StrL(cumple.Legajo, 4) + " " + NombreDeGrado(cumple.Grad);
     listado.Sigue(linea + "    ..........");
     if (hijo) {
-      const TCLInfoRec& info = hijo->Info();
+      const TCLInfoRec& info = hijo->Info(Ciclo_Actual);
       listado.Sigue(Spc(10) + "(" + UsingS(hijo->Nombre, 33) + StrL(info.Legajo, 4) + " " + NombreDeGrado(info.Grado) +
                     ")");
     }

@@ -3,6 +3,7 @@
 #include "school/grades/campos.h"
 #include "tables/students/grados.h"
 #include "ui/impresion/listado.h"
+#include "workstation/globales.h"
 
 namespace tizaro {
 namespace {
@@ -14,7 +15,7 @@ struct ParametrosDeEtiquetas {
 };
 
 Etiqueta EtiquetaDeAlumno(const TAlumno& alumno, const RGradoTipo& grado) {
-  const TCLInfoRec& info = alumno.Info();
+  const TCLInfoRec& info = alumno.Info(Ciclo_Actual);
   return {alumno.Nombre,
           UsingS(grado.NroLetraTurno, 17),
           grado.Docente,
@@ -25,13 +26,13 @@ Etiqueta EtiquetaDeAlumno(const TAlumno& alumno, const RGradoTipo& grado) {
 }
 
 void ImprimeEtiquetas(const ParametrosDeEtiquetas& p) {
-  const LecturaDeAlumno lectura{.modo = Al_Parcial | AL_CicloActual};
+  const LecturaDeAlumno lectura{Al_Parcial | AL_CicloActual, Ciclo_Actual};
   auto alumnos = p.Niv != 0 ? Alumno.DeNiveles(p.Niv, p.Niv, lectura) : Alumno.Todos(AlumnoNivel, lectura);
   HojaDeEtiquetas hoja;
   RGradoTipo grado;
   for (const TAlumno& alumno : alumnos) {
     if (ImpreParada()) break;
-    const TCLInfoRec& info = alumno.Info();
+    const TCLInfoRec& info = alumno.Info(Ciclo_Actual);
     WriteStr({2, 7}, " Analizando ...   Nivel: " + StrL(info.Nivel, 1) + "  Legajo: " + StrL(info.Legajo, 5));
     if (info.Nivel == 0 || alumno.FEgreso != 0 || info.Grado < p.DGrdo || info.Grado > p.HGrdo) continue;
     if (grado.Codigo != info.Grado) grado = GradoDeEtiqueta(info.Grado);

@@ -7,6 +7,7 @@
 #include "ui/impresion/listado.h"
 #include "ui/lista.h"
 #include "util/rangos.h"
+#include "workstation/globales.h"
 
 namespace tizaro {
 namespace {
@@ -52,16 +53,16 @@ TAlumnos Selecciona(const ParametrosDeEtiquetas& p) {
   const TRangoCol familias(p.Familias);
   // Every name that begins with the upper limit is within it, whatever letters follow.
   const std::string hasta = p.HNombre == kSinLimite ? "" : p.HNombre + std::string(30 - Largo(p.HNombre), '\xff');
-  const LecturaDeAlumno lectura{.modo = Al_Parcial | AL_CicloActual};
+  const LecturaDeAlumno lectura{Al_Parcial | AL_CicloActual, Ciclo_Actual};
   TAlumnos lista;
   const Ventana aviso = ShowMsg("Leyendo Alumnos ~...~ ");
   auto alumnos = p.Niv != 0 ? Alumno.DeNiveles(p.Niv, p.Niv, lectura) : Alumno.Todos(AlumnoNivel, lectura);
   for (const TAlumno& alumno : alumnos) {
-    const TCLInfoRec& info = alumno.Info();
+    const TCLInfoRec& info = alumno.Info(Ciclo_Actual);
     if (info.Nivel == 0 || alumno.FEgreso != 0 || !legajos.EnRango(info.Legajo)) continue;
     if (info.Grado < p.DGrdo || info.Grado > p.HGrdo || !familias.EnRango(alumno.NFlia)) continue;
     if (alumno.Nombre < p.DNombre || (!hasta.empty() && alumno.Nombre > hasta)) continue;
-    lista.emplace_back(alumno);
+    lista.emplace_back(alumno, Ciclo_Actual);
   }
   return lista;
 }

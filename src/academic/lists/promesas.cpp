@@ -3,6 +3,7 @@
 #include "school/office/lineas_de_revision.h"
 #include "tables/students/familias.h"
 #include "ui/impresion/listado.h"
+#include "workstation/globales.h"
 
 namespace tizaro {
 namespace {

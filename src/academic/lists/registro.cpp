@@ -6,6 +6,7 @@
 #include "tables/students/grados.h"
 #include "ui/impresion/listado.h"
 #include "util/fechas.h"
+#include "workstation/globales.h"
 #include "workstation/master.h"
 
 namespace tizaro {
@@ -73,7 +74,7 @@ struct ParametrosDeRegistro {
 };
 
 std::string LineaDeRegistro(const TAlumno& alumno, Cuentas& cuentas) {
-  const TCLInfoRec& info = alumno.Info();
+  const TCLInfoRec& info = alumno.Info(Ciclo_Actual);
   const bool baja = alumno.FEgreso != 0;
   std::string linea = "|" + (info.Legajo != 0 ? StrL(info.Legajo, 4) : Spc(4)) + "|" + DiaMesAnio(alumno.FIngreso) +
                       "|" + Spc(35) + "|" + UsingS(alumno.Nombre, 30) + "|" + Using(alumno.Doc.Numero, 11, 0) + "|" +
@@ -93,7 +94,7 @@ std::string LineaDeRegistro(const TAlumno& alumno, Cuentas& cuentas) {
 }
 
 void Cuenta(const TAlumno& alumno, Cuentas& cuentas) {
-  const int legajo = alumno.Info().Legajo;
+  const int legajo = alumno.Info(Ciclo_Actual).Legajo;
   if (legajo == 0) {
     ++cuentas.Compartidos;
     return;
@@ -176,9 +177,9 @@ void Registro_Alumnos() {
   Listado listado({.lineas = 56,
                    .encabezado = [&](int) { EncabezaRegistro(p.Nivel); },
                    .pie = [] { Println(Cierre(kAnchoDelRegistro)); }});
-  for (const TAlumno& alumno : Alumno.DeNiveles(p.Nivel, p.Nivel)) {
+  for (const TAlumno& alumno : Alumno.DeNiveles(p.Nivel, p.Nivel, {Al_Completo, Ciclo_Actual})) {
     if (ImpreParada()) break;
-    if (alumno.Info().Legajo == 0 && alumno.Info().Grado != p.GradoCompartido) continue;
+    if (alumno.Info(Ciclo_Actual).Legajo == 0 && alumno.Info(Ciclo_Actual).Grado != p.GradoCompartido) continue;
     Cuenta(alumno, cuentas);
     listado.Linea(LineaDeRegistro(alumno, cuentas));
   }

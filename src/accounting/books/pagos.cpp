@@ -1,6 +1,7 @@
 #include "accounting/books/pagos.h"
 
 #include "tables/students/alumnos.h"
+#include "workstation/globales.h"
 
 namespace tizaro {
 
@@ -13,7 +14,7 @@ void RecorrePorFecha(Fecha desde, Fecha hasta, const std::function<bool(const RC
 
 AlumnoDelPago LeeAlumnoDelPago(const RCCTipo& movimiento) {
   AlumnoDelPago datos{.Doc = movimiento.Doc};
-  const auto alumno = Alumno.Busca(movimiento.Doc, {.modo = Al_Parcial});
+  const auto alumno = Alumno.Busca(movimiento.Doc, {Al_Parcial, Ciclo_Actual});
   if (!alumno) return datos;
   const TCLInfoRec& info = alumno->Info(movimiento.Cuota.Ciclo());
   datos.Nombre = alumno->Nombre;

@@ -8,6 +8,7 @@
 #include "tables/students/alumnos.h"
 #include "tables/students/familias.h"
 #include "ui/forms/form.h"
+#include "workstation/globales.h"
 
 namespace tizaro {
 namespace {
@@ -20,7 +21,7 @@ bool PagaPorDebitoAutomatico(const TAlumno& alumno) {
 std::vector<RCCTipo> DebitosDe(const ListaDeDebitos& lista, bool soloDebitoAuto) {
   Tarifario tarifario;
   std::vector<RCCTipo> debitos;
-  for (const TAlumno& alumno : Alumno.Todos(AlumnoNivel, {Al_Parcial | AL_CicloActual})) {
+  for (const TAlumno& alumno : Alumno.Todos(AlumnoNivel, {Al_Parcial | AL_CicloActual, Ciclo_Actual})) {
     const int numero = lista.GetDebito(alumno);
     if (numero == 0 || (soloDebitoAuto && !PagaPorDebitoAutomatico(alumno))) continue;
     MuestraAvance(" Actualizando Legajo Nro.: ", alumno);

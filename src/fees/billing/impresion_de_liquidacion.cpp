@@ -8,6 +8,7 @@
 #include "tables/students/alumnos.h"
 #include "ui/impresion/listado.h"
 #include "workstation/config.h"
+#include "workstation/globales.h"
 #include "workstation/master.h"
 
 namespace tizaro {
@@ -25,7 +26,7 @@ struct Liquidado {
 
 // The receipts also show the grade of the fee's own year.
 LecturaDeAlumno LecturaPara(Cuota cuota) {
-  return {cuota.Ciclo() == Ciclo_Actual ? Al_Parcial | AL_CicloActual : Al_Parcial};
+  return {cuota.Ciclo() == Ciclo_Actual ? Al_Parcial | AL_CicloActual : Al_Parcial, Ciclo_Actual};
 }
 
 // Those of the students who are in the run, with their fee priced, until `parada` says that printing was abandoned.
@@ -46,7 +47,7 @@ void ImprimeRecibos(Recorrido<Liquidado> liquidados, Cuota cuota, Numerador nume
   DatosDeRecibo datos{.Cuota = cuota, .Texto = LeeTexto()};
   for (const Liquidado& liquidado : liquidados) {
     if (!IntentaConArchivos([&] { datos.Nro_Recibo = numerador.Siguiente(); })) return;
-    datos.Nivel = liquidado.alumno.Info().Nivel;
+    datos.Nivel = liquidado.alumno.Info(Ciclo_Actual).Nivel;
     datos.Nro_Debito = liquidado.debito;
     Impre_Recibo(liquidado.alumno, liquidado.cuota, datos);
   }
@@ -65,8 +66,8 @@ std::string TitulosDeVencimientos(Cuota cuota, int cantidad) {
 }
 
 std::string LineaDe(const Liquidado& liquidado, int vencimientos) {
-  std::string linea = StrL(liquidado.alumno.Info().Legajo, 4) + Spc(2) + UsingS(liquidado.alumno.Nombre, 31) +
-                      StrL(liquidado.debito, 5) + Spc(5);
+  std::string linea = StrL(liquidado.alumno.Info(Ciclo_Actual).Legajo, 4) + Spc(2) +
+                      UsingS(liquidado.alumno.Nombre, 31) + StrL(liquidado.debito, 5) + Spc(5);
   for (int numero = 1; numero <= vencimientos; ++numero) linea += Spc(4) + liquidado.cuota.TxVenc[numero].STotal;
   return linea;
 }
@@ -107,8 +108,8 @@ void ListaPorFamilia(Recorrido<Liquidado> liquidados, Cuota cuota) {
     else if (listado.Empezado())
       cierraFamilia();
     const bool otraHoja = listado.HaceLugar();
-    Print(UsingD(otraFamilia || otraHoja ? StrL(familia) : "", 4) + StrL(liquidado.alumno.Info().Nivel, 5) + Spc(2) +
-          LineaDe(liquidado, 1));
+    Print(UsingD(otraFamilia || otraHoja ? StrL(familia) : "", 4) + StrL(liquidado.alumno.Info(Ciclo_Actual).Nivel, 5) +
+          Spc(2) + LineaDe(liquidado, 1));
     deLaFamilia += liquidado.cuota.Total();
     total += liquidado.cuota.Total();
   }

@@ -11,6 +11,7 @@
 #include "ui/forms/form.h"
 #include "ui/mensajes.h"
 #include "util/contador.h"
+#include "workstation/globales.h"
 #include "workstation/master.h"
 
 namespace tizaro {
@@ -90,7 +91,7 @@ bool Confirma(const TAlumno& alumno, const Inscripcion& inscripcion) {
 
 void Atiende(TAlumno& alumno, Form& form, const Inscripcion& inscripcion) {
   MuestraTeclasDeLaForma("             ~F2~: Graba                            ~ESC~: Sale           ");
-  const Candado candado = Alumno.LockReg(alumno);
+  const Candado candado = Alumno.LockReg(alumno, {Al_Completo, Ciclo_Actual});
   MarcaBloqueo(!candado);
   if (!candado) ShowLock(candado.Usuario());
   while (form.Confirma()) {

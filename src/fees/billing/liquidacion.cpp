@@ -8,6 +8,7 @@
 #include "ui/forms/form.h"
 #include "ui/mensajes.h"
 #include "util/contador.h"
+#include "workstation/globales.h"
 
 namespace tizaro {
 namespace {
@@ -20,9 +21,9 @@ bool FaltaDebitar(DocTipo alumno, Cuota cuota) {
 std::vector<RDebTipo> NumeraDebitos(Cuota cuota, int debito) {
   const Fecha fechaDeDebito = LeeVcto(cuota)[kFechaDeDebito].Fecha;
   std::vector<RDebTipo> debitos;
-  for (const TAlumno& alumno : Alumno.Todos(AlumnoNivel, {Al_Parcial | AL_CicloActual})) {
+  for (const TAlumno& alumno : Alumno.Todos(AlumnoNivel, {Al_Parcial | AL_CicloActual, Ciclo_Actual})) {
     // The run begins at student number 1 of the first level.
-    if (std::pair(alumno.Info().Nivel, alumno.Info().Legajo) < std::pair(1, 1)) continue;
+    if (std::pair(alumno.Info(Ciclo_Actual).Nivel, alumno.Info(Ciclo_Actual).Legajo) < std::pair(1, 1)) continue;
     if (!CursaEl(alumno, fechaDeDebito) || !FaltaDebitar(alumno.Doc, cuota)) continue;
     debitos.push_back({NLegDe(alumno), debito++});
     MuestraAvance(" Liquidando Legajo Nro.: ", alumno);

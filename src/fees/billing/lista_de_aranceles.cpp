@@ -5,6 +5,7 @@
 #include "fees/calc/tarifario.h"
 #include "ui/impresion/listado.h"
 #include "workstation/config.h"
+#include "workstation/globales.h"
 #include "workstation/master.h"
 
 namespace tizaro {

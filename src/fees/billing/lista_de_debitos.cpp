@@ -6,6 +6,7 @@
 #include "tables/students/alumnos.h"
 #include "ui/mensajes.h"
 #include "util/bytes.h"
+#include "workstation/globales.h"
 #include "workstation/master.h"
 
 namespace tizaro {
@@ -48,13 +49,17 @@ void PrintLiqInfo(const RLiqInfo& liquidacion) {
 }
 
 bool ComparteLegajo(const TAlumno& alumno) {
-  const TCLInfoRec& info = alumno.Info();
-  return Alumno.DeLegajos(info.Nivel, info.Legajo, info.Legajo, {Al_Parcial | AL_CicloActual}).Lista().size() > 1;
+  const TCLInfoRec& info = alumno.Info(Ciclo_Actual);
+  return Alumno.DeLegajos(info.Nivel, info.Legajo, info.Legajo, {Al_Parcial | AL_CicloActual, Ciclo_Actual})
+             .Lista()
+             .size() > 1;
 }
 
 }  // namespace
 
-int NLegDe(const TAlumno& alumno) { return alumno.Info().Nivel * kLegajosPorNivel + alumno.Info().Legajo; }
+int NLegDe(const TAlumno& alumno) {
+  return alumno.Info(Ciclo_Actual).Nivel * kLegajosPorNivel + alumno.Info(Ciclo_Actual).Legajo;
+}
 
 bool CursaEl(const TAlumno& alumno, Fecha fechaDeDebito) {
   return alumno.FIngreso <= fechaDeDebito && (alumno.FEgreso == 0 || alumno.FEgreso > fechaDeDebito);
@@ -96,7 +101,7 @@ int ListaDeDebitos::GetDebito(const TAlumno& alumno) const {
 }
 
 void MuestraAvance(std::string_view tarea, const TAlumno& alumno) {
-  const TCLInfoRec& info = alumno.Info();
+  const TCLInfoRec& info = alumno.Info(Ciclo_Actual);
   WriteCStr({2, 7}, FormatStr("%s~%4d  %-20s", tarea, info.Legajo, NombreDeNivel(info.Nivel)));
 }
 

@@ -11,6 +11,7 @@
 #include "util/numeros.h"
 #include "util/traductor.h"
 #include "workstation/config.h"
+#include "workstation/globales.h"
 #include "workstation/master.h"
 
 namespace tizaro {
@@ -35,7 +36,7 @@ class Recibo {
         lineas_(cuota.LiqVec),
         totales_(cuota.TxVenc),
         datos_(datos),
-        actual_(alumno.Info()),
+        actual_(alumno.Info(Ciclo_Actual)),
         nivel_(RMaster.NivelInfo.OVacio(datos.Nivel)),
         grado_(Grado.Busca(actual_.Grado)),
         cuota_(MCuota(datos.Cuota)) {}

@@ -10,6 +10,7 @@
 #include "ui/impresion/impresion.h"
 #include "util/numeros.h"
 #include "workstation/config.h"
+#include "workstation/globales.h"
 #include "workstation/master.h"
 
 namespace tizaro {

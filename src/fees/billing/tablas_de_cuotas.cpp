@@ -7,6 +7,7 @@
 #include "shapes/pantalla_de_parametros.h"
 #include "tables/base.h"
 #include "ui/mensajes.h"
+#include "workstation/globales.h"
 #include "workstation/master.h"
 
 namespace tizaro {

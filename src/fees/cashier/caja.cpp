@@ -14,6 +14,7 @@
 #include "util/fechas.h"
 #include "util/numeros.h"
 #include "workstation/config.h"
+#include "workstation/globales.h"
 #include "workstation/master.h"
 
 namespace tizaro {
@@ -172,7 +173,7 @@ std::optional<TAlumno> Caja::CargaLote() {
   std::vector<TPagoCtaRec>& cuotas = lote_.Cuotas;
   for (; !cuotas.empty(); cuotas.erase(cuotas.begin())) {
     const TPagoCtaRec& cuota = cuotas.front();
-    std::optional<TAlumno> alumno = Alumno.Busca(cuota.Doc);
+    std::optional<TAlumno> alumno = Alumno.Busca(cuota.Doc, {Al_Completo, Ciclo_Actual});
     if (!alumno) {
       Beep();
       continue;

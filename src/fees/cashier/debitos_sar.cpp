@@ -14,6 +14,7 @@
 #include "util/contador.h"
 #include "util/numeros.h"
 #include "workstation/config.h"
+#include "workstation/globales.h"
 
 namespace tizaro {
 namespace {
@@ -82,10 +83,10 @@ bool Debita(const Parametros& parametros) {
   for (const RCCTipo& pago : pagos) {
     if (BuscaDebito(pago.Doc, pago.Cuota)) continue;
     // Without a level this year the student has no prices to charge.
-    const std::optional<TAlumno> alumno = Alumno.Busca(pago.Doc);
-    if (!alumno || !alumno->CLInfo.contains(Ciclo_Actual) || alumno->Info().Nivel == 0) continue;
-    WriteStr({2, 6}, " Débito en Alumno (Niv/Leg) : "_cp + StrL(alumno->Info().Nivel) + " / " +
-                         StrL(alumno->Info().Legajo, 4) + " " + UsingS(alumno->Nombre, 30));
+    const std::optional<TAlumno> alumno = Alumno.Busca(pago.Doc, {Al_Completo, Ciclo_Actual});
+    if (!alumno || !alumno->CLInfo.contains(Ciclo_Actual) || alumno->Info(Ciclo_Actual).Nivel == 0) continue;
+    WriteStr({2, 6}, " Débito en Alumno (Niv/Leg) : "_cp + StrL(alumno->Info(Ciclo_Actual).Nivel) + " / " +
+                         StrL(alumno->Info(Ciclo_Actual).Legajo, 4) + " " + UsingS(alumno->Nombre, 30));
     const double importe =
         tarifario.Liquida(*alumno, pago.Cuota, {.valor = parametros.ACuota(), .ciclo = Ciclo_Actual}).Total();
     Resultado resultado = Resultado::Rechazado;

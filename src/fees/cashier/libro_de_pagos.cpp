@@ -9,6 +9,7 @@
 #include "ui/teclas.h"
 #include "util/contador.h"
 #include "workstation/config.h"
+#include "workstation/globales.h"
 #include "workstation/master.h"
 #include "workstation/parametros.h"
 
@@ -42,8 +43,8 @@ class Impresor {
     std::string fila = libro_.porDia ? StrL(pago.Fecha % 100, 2) : MFecha(pago.Fecha);
     if (!primeraDeHoja && hayFila_ && pago.Fecha == anterior_) fila = Spc(Largo(fila));
     // A payment whose student was deleted is still listed, without his name.
-    const std::optional<TAlumno> alumno = Alumno.Busca(pago.Doc);
-    const TCLInfoRec info = alumno ? alumno->Info() : TCLInfoRec{};
+    const std::optional<TAlumno> alumno = Alumno.Busca(pago.Doc, {Al_Completo, Ciclo_Actual});
+    const TCLInfoRec info = alumno ? alumno->Info(Ciclo_Actual) : TCLInfoRec{};
     fila += StrL(info.Nivel, 2) + StrL(info.Legajo, 5) + " " + UsingS(alumno ? alumno->Nombre : "", 30);
     fila += libro_.porDia ? StrL(pago.RecNro, 6) : MRec(static_cast<int>(pago.RecNro));
     fila += StrL(pago.Codigo, 3) + UsingS(MCuota(pago.Cuota), 6) + Using(pago.Importe, 11, RConfig.Decimales);

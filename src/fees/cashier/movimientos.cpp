@@ -11,6 +11,7 @@
 #include "ui/mensajes.h"
 #include "ui/teclas.h"
 #include "util/numeros.h"
+#include "workstation/globales.h"
 #include "workstation/parametros.h"
 
 namespace tizaro {
@@ -164,7 +165,7 @@ bool Mantenimiento::Tecla(char tecla, const TAlumno& alumno) {
 
 bool Mantenimiento::Graba(const TAlumno& alumno) {
   const RCCTipo nuevo = GetRCC(alumno);
-  const Intento alta = EnTransaccion([&] { return CC.Graba(nuevo) && LogOperacion(nuevo, ofAlta); });
+  const Intento alta = EnTransaccion([&] { return CC.Graba(nuevo) && LogOperacion(nuevo, ofAlta, CodUser); });
   if (alta != Intento::Rehusado) return alta == Intento::Grabado;
   if (!CC.Busca(nuevo.Doc, nuevo.Fecha, nuevo.Codigo, nuevo.Cuota)) {
     AvisaQueNoSeGrabo();
@@ -191,7 +192,8 @@ bool Mantenimiento::Modifica(const RCCTipo& nuevo) {
   }
   // The row may have gone since it was found: then nothing is changed, and nothing logged.
   const auto cambia = [&] {
-    return guardado && LogOperacion(*guardado, ofModif) && CC.Refo(*guardado, nuevo) && LogOperacion(nuevo, ofModif);
+    return guardado && LogOperacion(*guardado, ofModif, CodUser) && CC.Refo(*guardado, nuevo) &&
+           LogOperacion(nuevo, ofModif, CodUser);
   };
   const Intento cambio = EnTransaccion(cambia);
   if (cambio == Intento::Rehusado) AvisaQueNoSeGrabo();
@@ -207,7 +209,7 @@ bool Mantenimiento::Borra() {
   }
   if (respuesta != 'S') return true;
   const RCCTipo movimiento = *traido_;
-  const Intento baja = EnTransaccion([&] { return CC.Borra(movimiento) && LogOperacion(movimiento, ofBaja); });
+  const Intento baja = EnTransaccion([&] { return CC.Borra(movimiento) && LogOperacion(movimiento, ofBaja, CodUser); });
   if (baja == Intento::Rehusado) Beep();
   return baja != Intento::SinDisco;
 }

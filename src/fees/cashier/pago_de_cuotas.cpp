@@ -10,6 +10,7 @@
 #include "ui/teclas.h"
 #include "util/numeros.h"
 #include "workstation/config.h"
+#include "workstation/globales.h"
 
 namespace tizaro {
 

@@ -13,6 +13,7 @@
 #include "util/contador.h"
 #include "util/numeros.h"
 #include "workstation/config.h"
+#include "workstation/globales.h"
 
 namespace tizaro {
 namespace {

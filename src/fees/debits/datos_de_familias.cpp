@@ -184,7 +184,7 @@ void ExportaDatosFlia() {
 
   std::optional<int> anterior;
   bool debitada = false;
-  for (const TAlumno& alumno : Alumno.Todos(AlumnoFlia)) {
+  for (const TAlumno& alumno : Alumno.Todos(AlumnoFlia, {Al_Completo, Ciclo_Actual})) {
     if (ImpreParada()) break;
     if (alumno.NFlia != anterior) {
       if (anterior && debitada) exporta(*anterior);

@@ -65,7 +65,7 @@ bool SumaCuotas(const std::vector<Cuota>& cuotas, const std::function<bool(int f
     if (!anterior || !debe) return;
     if (std::optional<TExportRec> registro = RegistroDe(*anterior, total)) porFamilia[*anterior] = *std::move(registro);
   };
-  for (const TAlumno& alumno : Alumno.Todos(AlumnoFlia)) {
+  for (const TAlumno& alumno : Alumno.Todos(AlumnoFlia, {Al_Completo, Ciclo_Actual})) {
     if (!sigue(alumno.NFlia)) return false;
     if (alumno.NFlia != anterior) {
       agrega();

@@ -177,7 +177,7 @@ bool Cobra(const Parametros& p, int propuesto, const std::vector<TExportRec>& fa
   Cobrador cobrador(propuesto, p.Nro_Recibo);
   Tarifario tarifario;
   std::optional<RFliaTipo> familia;
-  for (const TAlumno& alumno : Alumno.Todos(AlumnoFlia)) {
+  for (const TAlumno& alumno : Alumno.Todos(AlumnoFlia, {Al_Completo, Ciclo_Actual})) {
     if (ImpreParada()) break;
     if (!marcadas.contains(alumno.NFlia)) continue;
     if (!familia || familia->Numero != alumno.NFlia) familia = Flia.Busca(alumno.NFlia);

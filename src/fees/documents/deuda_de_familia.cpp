@@ -18,6 +18,7 @@
 #include "util/memo.h"
 #include "util/numeros.h"
 #include "workstation/config.h"
+#include "workstation/globales.h"
 
 namespace tizaro {
 namespace {
@@ -42,10 +43,10 @@ std::optional<TPagoCtaRec> Adeudada(int familia, std::span<const RCCTipo> movimi
 }
 
 void Completa(TPagoCtaRec& cuota, const TPagoCtaParamRec& parametros, Tarifario& tarifario) {
-  const std::optional<TAlumno> alumno = Alumno.Busca(cuota.Doc);
+  const std::optional<TAlumno> alumno = Alumno.Busca(cuota.Doc, {Al_Completo, Ciclo_Actual});
   if (alumno) {
-    cuota.Niv = alumno->Info().Nivel;
-    cuota.Leg = alumno->Info().Legajo;
+    cuota.Niv = alumno->Info(Ciclo_Actual).Nivel;
+    cuota.Leg = alumno->Info(Ciclo_Actual).Legajo;
     cuota.Nom = alumno->Nombre;
   } else {
     cuota.Nom = "*** ERROR !!: NO EXISTE ***";

@@ -16,7 +16,7 @@ namespace tizaro {
 namespace {
 
 ItemDeAviso ItemDe(const TAlumno& alumno, int codigo, Cuota cuota, const SaldoDeCuota& saldo) {
-  const TCLInfoRec& info = alumno.Info();
+  const TCLInfoRec& info = alumno.Info(Ciclo_Actual);
   return ItemDeAviso{.Codigo = codigo,
                      .Niv = info.Nivel,
                      .Leg = info.Legajo,
@@ -84,7 +84,7 @@ ItemDeAviso Pospuesta(const TAlumno& alumno, Cuota cuota, const SaldoDeCuota& sa
 std::vector<ItemDeAviso> ItemsDeAlumno(Tarifario& tarifario, const TAlumno& alumno, const ParametrosDeAviso& parametros,
                                        Fecha vencimiento, Fecha hoy) {
   std::vector<ItemDeAviso> items;
-  if (alumno.Info().Nivel == 0 && alumno.FEgreso == 0) return items;
+  if (alumno.Info(Ciclo_Actual).Nivel == 0 && alumno.FEgreso == 0) return items;
   const auto recorre = [&](const std::vector<Cuota>& cuotas, auto&& agrega) {
     for (const Cuota cuota : cuotas) {
       const SaldoDeCuota saldo = CheqSaldo(alumno.Doc, cuota);
@@ -114,7 +114,7 @@ bool RecorreAvisos(const ParametrosDeAviso& parametros, Fecha vencimiento, Fecha
   const auto cierra = [&] {
     if (aviso && !aviso->items.empty()) imprime(*aviso);
   };
-  for (const TAlumno& alumno : Alumno.DeFamilias(parametros.DFlia, parametros.HFlia)) {
+  for (const TAlumno& alumno : Alumno.DeFamilias(parametros.DFlia, parametros.HFlia, {Al_Completo, Ciclo_Actual})) {
     if (!sigue()) return false;
     if (!aviso || alumno.NFlia != aviso->numero) {
       cierra();

@@ -9,6 +9,7 @@
 #include "util/numeros.h"
 #include "util/texto.h"
 #include "workstation/config.h"
+#include "workstation/globales.h"
 #include "workstation/master.h"
 
 namespace tizaro {
@@ -40,7 +41,7 @@ std::string Destinatario(const AvisoDeFamilia& aviso, Fecha hoy, std::string_vie
 
 // The level, number and class of a student still at school.
 std::string Curso(const TAlumno& alumno, bool conFaltaDeGrado) {
-  const TCLInfoRec& info = alumno.Info();
+  const TCLInfoRec& info = alumno.Info(Ciclo_Actual);
   if (info.Nivel == 0) return EOn + "***********  SIN DATOS DE NIVEL !!!  ***********" + EOff;
   std::string curso = RMaster.NivelInfo.OVacio(info.Nivel).Desc + "  Leg.Nro.: " + StrL(info.Legajo, 4);
   if (const std::optional<RGradoTipo> grado = Grado.Busca(info.Grado))
@@ -299,7 +300,7 @@ void AvisoPreimpreso::Encab(int pagina, int paginas) {
   const TAlumno& cabeza = aviso_.cabeza;
   Print(std::string{kEsc, 'B', 7, 9, 24, 43, 45, 48, 66, 0} + PicaOn + CondOff);
   Println(Spc(20) + Centrado(Destinatario(aviso_, corrida_.hoy, "  (NO CONCURRE)"), 30) + LF);
-  if (cabeza.FEgreso == 0 && cabeza.Info().Nivel >= 1 && cabeza.Info().Nivel <= kNiveles)
+  if (cabeza.FEgreso == 0 && cabeza.Info(Ciclo_Actual).Nivel >= 1 && cabeza.Info(Ciclo_Actual).Nivel <= kNiveles)
     Println(Spc(20) + Centrado(Curso(cabeza, false), 30) + LF);
   else
     Println(Padres(aviso_, ", Te: "));

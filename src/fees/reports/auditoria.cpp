@@ -8,6 +8,7 @@
 #include "ui/impresion/listado.h"
 #include "util/fechas.h"
 #include "workstation/config.h"
+#include "workstation/globales.h"
 #include "workstation/master.h"
 #include "workstation/parametros.h"
 
@@ -49,12 +50,12 @@ void ImprimeAuditoria(const Parametros& parametros) {
   listado.NuevaHoja();
   double total = 0;
   for (const TAlumno& alumno :
-       Alumno.DeNiveles(parametros.Nivel, parametros.Nivel, {.modo = Al_Parcial | AL_CicloActual})) {
+       Alumno.DeNiveles(parametros.Nivel, parametros.Nivel, {Al_Parcial | AL_CicloActual, Ciclo_Actual})) {
     if (Parada()) break;
     // Only the first movement of that code and fee shows, even when there are several.
     const std::optional<RCCTipo> movimiento = CC.Por(IdxCCCodi).Busca(alumno.Doc, parametros.cuota, parametros.Codigo);
     if (movimiento) total += movimiento->Importe;
-    listado.Linea(StrL(alumno.Info().Legajo, 4) + " " + UsingS(alumno.Nombre, 32) + Movimiento(movimiento) +
+    listado.Linea(StrL(alumno.Info(Ciclo_Actual).Legajo, 4) + " " + UsingS(alumno.Nombre, 32) + Movimiento(movimiento) +
                   Observacion(alumno));
   }
   Raya(kAncho);

@@ -10,6 +10,7 @@
 #include "tables/students/alumnos.h"
 #include "ui/impresion/listado.h"
 #include "util/numeros.h"
+#include "workstation/globales.h"
 
 namespace tizaro {
 namespace {
@@ -157,7 +158,7 @@ void CalificaPagos() {
   if (!impresion) return;
 
   Calificacion calificacion(parametros);
-  for (const TAlumno& alumno : Alumno.Todos(AlumnoFlia, {.modo = Al_Parcial | AL_CicloActual})) {
+  for (const TAlumno& alumno : Alumno.Todos(AlumnoFlia, {Al_Parcial | AL_CicloActual, Ciclo_Actual})) {
     if (ImpreParada()) break;
     if (EnGrados(alumno, parametros)) calificacion.Agrega(alumno);
   }

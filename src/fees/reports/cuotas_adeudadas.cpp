@@ -17,6 +17,7 @@
 #include "util/fechas.h"
 #include "util/memo.h"
 #include "workstation/config.h"
+#include "workstation/globales.h"
 
 namespace tizaro {
 namespace {
@@ -103,7 +104,7 @@ class CuotasAdeudadas {
     if (PasaElFiltro(alumno) && (parametros_.NoConcurren == 'S' || Concurre(alumno, hoy_))) {
       for (Cuota cuota = parametros_.DCuota; cuota <= parametros_.HCuota; IncCuota(cuota)) Cuota_(alumno, cuota);
     }
-    pagos_.InsertRec(alumno.Info().Nivel, alumno.Info().Legajo, alumno.NFlia, alumno.Nombre);
+    pagos_.InsertRec(alumno.Info(Ciclo_Actual).Nivel, alumno.Info(Ciclo_Actual).Legajo, alumno.NFlia, alumno.Nombre);
   }
 
   void Cierra() {
@@ -147,7 +148,7 @@ class CuotasAdeudadas {
 
   void ImpreLinea(const TAlumno& alumno, Cuota cuota, double saldo, const DeudaActualizada& deuda) {
     const int decimales = RConfig.Decimales;
-    const TCLInfoRec& info = alumno.Info();
+    const TCLInfoRec& info = alumno.Info(Ciclo_Actual);
     const bool otraFamilia = alumno.NFlia != familiaAnt_;
     const bool mismoAlumno =
         !otraFamilia && info.Nivel == nivelAnt_ && info.Legajo == legajoAnt_ && alumno.Doc == docAnt_;
@@ -307,7 +308,7 @@ void Lista_Actual() {
 
   CuotasAdeudadas informe(parametros);
   // An abandoned report prints nothing more, not even its totals.
-  for (const TAlumno& alumno : Alumno.DeFamilias(parametros.DFlia, parametros.HFlia, {.modo = Al_Parcial})) {
+  for (const TAlumno& alumno : Alumno.DeFamilias(parametros.DFlia, parametros.HFlia, {Al_Parcial, Ciclo_Actual})) {
     if (ImpreParada()) return;
     informe.Alumno(alumno);
   }

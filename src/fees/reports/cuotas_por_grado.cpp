@@ -3,6 +3,7 @@
 #include "school/grades/campos.h"
 #include "tables/students/grados.h"
 #include "ui/impresion/listado.h"
+#include "workstation/globales.h"
 
 namespace tizaro {
 namespace {
@@ -34,7 +35,7 @@ bool InParametros(ParametrosDeCuotas& parametros, const FormaDeCuotas& forma) {
 }
 
 bool EnGrados(const TAlumno& alumno, const ParametrosDeCuotas& parametros) {
-  const TCLInfoRec& info = alumno.Info();
+  const TCLInfoRec& info = alumno.Info(Ciclo_Actual);
   return info.Nivel != 0 && info.Grado >= parametros.DGrado && info.Grado <= parametros.HGrado;
 }
 
@@ -46,7 +47,7 @@ std::vector<Cuota> CuotasPedidas(const ParametrosDeCuotas& parametros) {
 }
 
 std::string ComienzoDeRenglon::operator()(const TAlumno& alumno, int ancho) {
-  const TCLInfoRec& info = alumno.Info();
+  const TCLInfoRec& info = alumno.Info(Ciclo_Actual);
   std::string comienzo = alumno.NFlia != familia_ ? StrL(alumno.NFlia, 4) : Spc(4);
   familia_ = alumno.NFlia;
   comienzo += StrL(info.Nivel, 3) + StrL(info.Legajo, 5) + " " + alumno.Nombre;

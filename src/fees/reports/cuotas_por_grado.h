@@ -7,6 +7,7 @@
 
 #include "tables/students/alumno.h"
 #include "util/cuota.h"
+#include "workstation/globales.h"
 
 namespace tizaro {
 

@@ -4,15 +4,16 @@
 
 #include "tables/students/alumnos.h"
 #include "util/texto.h"
+#include "workstation/globales.h"
 
 namespace tizaro {
 
 bool Concurre(const TAlumno& alumno, Fecha fecha) {
-  return alumno.Info().Nivel != 0 && (alumno.FEgreso == 0 || alumno.FEgreso > fecha);
+  return alumno.Info(Ciclo_Actual).Nivel != 0 && (alumno.FEgreso == 0 || alumno.FEgreso > fecha);
 }
 
 std::string NivelYLegajo(const TAlumno& alumno) {
-  const TCLInfoRec& info = alumno.Info();
+  const TCLInfoRec& info = alumno.Info(Ciclo_Actual);
   return info.Nivel != 0 ? StrL(info.Nivel, 3) + StrL(info.Legajo, 5) : StrL(alumno.Doc.Numero % 100'000'000, 8);
 }
 

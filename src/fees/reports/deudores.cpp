@@ -9,6 +9,7 @@
 #include "tables/students/alumnos.h"
 #include "ui/impresion/listado.h"
 #include "util/fechas.h"
+#include "workstation/globales.h"
 #include "workstation/master.h"
 #include "workstation/parametros.h"
 
@@ -186,7 +187,7 @@ void ListaDeudores(TipoDeudores tipo) {
   LeeCodigo();
 
   Deudores deudores(tipo, parametros);
-  for (const TAlumno& alumno : Alumno.Todos(AlumnoFlia, {.modo = Al_Parcial | AL_CicloActual})) {
+  for (const TAlumno& alumno : Alumno.Todos(AlumnoFlia, {Al_Parcial | AL_CicloActual, Ciclo_Actual})) {
     if (ImpreParada()) break;
     if (EnGrados(alumno, parametros)) deudores.Agrega(alumno);
   }

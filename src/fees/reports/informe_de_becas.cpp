@@ -10,6 +10,7 @@
 #include "ui/impresion/listado.h"
 #include "util/fechas.h"
 #include "util/texto.h"
+#include "workstation/globales.h"
 #include "workstation/master.h"
 #include "workstation/parametros.h"
 
@@ -43,16 +44,16 @@ void CuentaCodigo(std::string_view codigo, Conteo& becas) {
 Conteos Cuenta(int nivel, Cuota cuota) {
   const Fecha debito = LeeVcto(cuota)[kFechaDeDebito].Fecha;
   Conteos conteos;
-  for (const TAlumno& alumno : Alumno.DeNiveles(nivel, nivel, {.modo = Al_Parcial | AL_CicloActual})) {
+  for (const TAlumno& alumno : Alumno.DeNiveles(nivel, nivel, {Al_Parcial | AL_CicloActual, Ciclo_Actual})) {
     if (alumno.FEgreso != 0 && alumno.FEgreso <= debito) {
       ++conteos.bajas;
       continue;
     }
     ++conteos.cursantes;
     // The codes are this year's, whatever year the fee is of.
-    CuentaCodigo(alumno.Info().Codigo.OVacio(cuota.Nro()), conteos.becas);
+    CuentaCodigo(alumno.Info(Ciclo_Actual).Codigo.OVacio(cuota.Nro()), conteos.becas);
     WriteStr({2, 6}, " Analizando Legajo Nro.: ");
-    WriteStr({27, 6}, StrL(alumno.Info().Legajo, 4), kBrillante);
+    WriteStr({27, 6}, StrL(alumno.Info(Ciclo_Actual).Legajo, 4), kBrillante);
   }
   return conteos;
 }

@@ -12,6 +12,7 @@
 #include "ui/impresion/listado.h"
 #include "util/fechas.h"
 #include "workstation/config.h"
+#include "workstation/globales.h"
 #include "workstation/master.h"
 #include "workstation/parametros.h"
 
@@ -216,7 +217,7 @@ void St_Debito_x_Flia() {
     const Impresion impresion = ResetImpre();
     if (!impresion) return;
     PorFamilia informe(cuota);
-    Lista(informe, cuota, Alumno.DeFamilias(desde, hasta, {.modo = Al_Parcial, .ciclo = cuota.Ciclo()}));
+    Lista(informe, cuota, Alumno.DeFamilias(desde, hasta, {Al_Parcial, cuota.Ciclo()}));
   }
 }
 
@@ -235,8 +236,7 @@ void St_Debito_x_Niv() {
     if (!impresion) return;
     PorNivel informe(nivel, cuota);
     // The level walk of the fee's year; the program's own year stays as it is.
-    Lista(informe, cuota,
-          Alumno.DeLegajos(nivel, 1, INT32_MAX, {.modo = Al_Parcial | AL_CicloActual, .ciclo = cuota.Ciclo()}));
+    Lista(informe, cuota, Alumno.DeLegajos(nivel, 1, INT32_MAX, {Al_Parcial | AL_CicloActual, cuota.Ciclo()}));
   }
 }
 

@@ -147,7 +147,8 @@ void Imprime(Libro& libro) {
   int hoja = 1;
   int lineas = 0;
   Encabezamiento(libro, hoja);
-  for (const TAlumno& alumno : Alumno.DeLegajos(libro.nivel, 1, INT32_MAX, {.modo = Al_Parcial | AL_CicloActual})) {
+  for (const TAlumno& alumno :
+       Alumno.DeLegajos(libro.nivel, 1, INT32_MAX, {Al_Parcial | AL_CicloActual, Ciclo_Actual})) {
     if (ImpreParada()) break;
     if (lineas != 0) {
       Println(Cadena(kAncho, "- "));
@@ -161,7 +162,8 @@ void Imprime(Libro& libro) {
     }
     for (int linea = 0; linea < bloque.Lineas(); ++linea) {
       const bool primera = linea == 0;
-      Println((primera ? StrL(alumno.Info().Legajo, 4) + " " + UsingS(alumno.Nombre, 42) : Spc(kAnchoDeAlumno)) +
+      Println((primera ? StrL(alumno.Info(Ciclo_Actual).Legajo, 4) + " " + UsingS(alumno.Nombre, 42)
+                       : Spc(kAnchoDeAlumno)) +
               bloque.Linea(linea) + (primera && alumno.FEgreso != 0 ? "  BAJA - " + MFecha(alumno.FEgreso) : ""));
       ++lineas;
     }

@@ -7,6 +7,7 @@
 #include "ui/impresion/listado.h"
 #include "util/fechas.h"
 #include "workstation/config.h"
+#include "workstation/globales.h"
 
 namespace tizaro {
 namespace {
@@ -42,7 +43,7 @@ class ListaDeSaldos {
                   .pie = [this] { Totales("T R A N S P O R T E"); }}) {}
 
   void Linea(const TAlumno& alumno, double saldo) {
-    const TCLInfoRec& info = alumno.Info();
+    const TCLInfoRec& info = alumno.Info(Ciclo_Actual);
     // A new sheet carries what was printed before this line.
     listado_.HaceLugar();
     total_ = FRd(total_ + saldo, RConfig.Decimales);
@@ -100,7 +101,7 @@ void Lista_Saldo() {
   const int alumnos = std::max(Alumno.Cant(), 1);
   int cuenta = 0;
   ListaDeSaldos lista(parametros);
-  for (const TAlumno& alumno : Alumno.Todos(AlumnoFlia, {.modo = Al_Parcial | AL_CicloActual})) {
+  for (const TAlumno& alumno : Alumno.Todos(AlumnoFlia, {Al_Parcial | AL_CicloActual, Ciclo_Actual})) {
     if (Parada()) break;
     ++cuenta;
     WriteStr(kAvance, StrL(cuenta * 100 / alumnos, 3) + " %", kBrillante);

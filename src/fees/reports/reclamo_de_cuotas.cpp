@@ -109,7 +109,7 @@ class Carta {
     Println(VT + LQOn + Spc(20 - static_cast<int>(escuela.size()) / 2) + escuela);
     Println(Spc(20 - static_cast<int>(direccion.size()) / 2) + direccion + LQOff);
 
-    const TCLInfoRec& info = cabeza_->Info();
+    const TCLInfoRec& info = cabeza_->Info(Ciclo_Actual);
     const RGradoTipo grado = Grado.Busca(info.Grado).value_or(RGradoTipo{});
     Println(VT + Centrado(cabeza_->Nombre + "  (" + StrL(cabeza_->NFlia) + ")") + LF);
     Println(Centrado(NombreDeNivel(info.Nivel) + "  Leg.Nro.: " + StrL(info.Legajo, 4) + "  " + grado.NroLetraTurno +
@@ -170,7 +170,8 @@ int AgregaReclamos(const TAlumno& alumno, const Parametros& parametros, std::vec
     if (reclamo == Reclamo::No) continue;
     ++agregados;
     if (reclamos.size() < kMaxReclamos)
-      reclamos.push_back({alumno.Info().Nivel, alumno.Info().Legajo, alumno.Nombre, cuota, reclamo == Reclamo::Saldo});
+      reclamos.push_back({alumno.Info(Ciclo_Actual).Nivel, alumno.Info(Ciclo_Actual).Legajo, alumno.Nombre, cuota,
+                          reclamo == Reclamo::Saldo});
   }
   return agregados;
 }
@@ -209,7 +210,7 @@ void ListaAvisos() {
     reclamos.clear();
     mayor = 0;
   };
-  for (const TAlumno& alumno : Alumno.DeFamilias(parametros.DFlia, parametros.HFlia, {Al_Parcial})) {
+  for (const TAlumno& alumno : Alumno.DeFamilias(parametros.DFlia, parametros.HFlia, {Al_Parcial, Ciclo_Actual})) {
     if (!cabeza || alumno.NFlia != cabeza->NFlia) {
       cierraFamilia();
       // The walk ends after the family being printed.

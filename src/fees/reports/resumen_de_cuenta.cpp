@@ -6,6 +6,7 @@
 #include "ui/impresion/listado.h"
 #include "util/contador.h"
 #include "workstation/config.h"
+#include "workstation/globales.h"
 #include "workstation/master.h"
 #include "workstation/parametros.h"
 
@@ -50,14 +51,14 @@ void Encabezamiento(const TAlumno& alumno, bool deFamilia) {
                                  "      Debe         Haber         Saldo"});
   } else {
     EntreRayas(kAnchoDeAlumno,
-               {FormatStr("Alumno : %s, Legajo Nro. %d, %s.", alumno.Nombre, alumno.Info().Legajo,
-                          NombreDeNivel(alumno.Info().Nivel)),
+               {FormatStr("Alumno : %s, Legajo Nro. %d, %s.", alumno.Nombre, alumno.Info(Ciclo_Actual).Legajo,
+                          NombreDeNivel(alumno.Info(Ciclo_Actual).Nivel)),
                 "  Fecha   Concepto                  Nro.Comprobante         Debe         Haber         Saldo"});
   }
 }
 
 std::string NombreDe(DocTipo documento) {
-  const auto alumno = Alumno.Busca(documento, {Al_Parcial | AL_CicloActual});
+  const auto alumno = Alumno.Busca(documento, {Al_Parcial | AL_CicloActual, Ciclo_Actual});
   return alumno ? alumno->Nombre : "";
 }
 

@@ -16,6 +16,7 @@
 #include "ui/impresion/listado.h"
 #include "util/fechas.h"
 #include "workstation/config.h"
+#include "workstation/globales.h"
 
 namespace tizaro {
 namespace {
@@ -97,7 +98,7 @@ class ResumenDeDeuda {
   }
 
   void ImpreLinea(const TAlumno& alumno, Cuota cuota, double saldo, const DeudaActualizada& deuda) {
-    const TCLInfoRec& info = alumno.Info();
+    const TCLInfoRec& info = alumno.Info(Ciclo_Actual);
     if (info.Nivel != nivelAnt_ || info.Legajo != legajoAnt_ || alumno.Doc != docAnt_) {
       CabeceraDeAlumno(alumno);
     } else {
@@ -131,7 +132,7 @@ class ResumenDeDeuda {
     } else {
       listado_.HaceLugar();
     }
-    const TCLInfoRec& info = alumno.Info();
+    const TCLInfoRec& info = alumno.Info(Ciclo_Actual);
     Println(NivelYLegajo(alumno) + " " + UsingS(alumno.Nombre, 31));
     Raya(kAncho, "- ");
     listado_.Cuenta(2);
@@ -236,7 +237,7 @@ void Resumen_Actual() {
 
   ResumenDeDeuda resumen(parametros);
   // An abandoned summary prints nothing more, not even its totals.
-  for (const TAlumno& alumno : Alumno.DeFamilia(parametros.Flia, {.modo = Al_Parcial})) {
+  for (const TAlumno& alumno : Alumno.DeFamilia(parametros.Flia, {Al_Parcial, Ciclo_Actual})) {
     if (ImpreParada()) return;
     resumen.Alumno(alumno);
   }

@@ -6,6 +6,7 @@
 #include "shapes/browse/pedido_de_alumno.h"
 #include "tables/students/alumnos.h"
 #include "ui/mensajes.h"
+#include "workstation/globales.h"
 
 namespace tizaro {
 namespace {
@@ -46,7 +47,7 @@ void AtiendeFichas(const FichaDeAlumno& ficha) {
     BorraFila(kFilaDeAyuda);
     WriteCStr({1, kFilaDeAyuda}, kAyudaDeLaFicha);
     // Held until the student is asked again, whatever ends the card.
-    const Candado candado = Alumno.LockReg(*alumno);
+    const Candado candado = Alumno.LockReg(*alumno, {Al_Completo, Ciclo_Actual});
     MuestraCandado(candado);
     ficha.lee(*alumno);
     Muestra(ficha.form);

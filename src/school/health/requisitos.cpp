@@ -69,7 +69,7 @@ void GrabaLista(const Renglones& lista, bool borra) {
 }  // namespace
 
 bool esValido(const std::vector<TRequeriRec>& catalogo, int numero, int ciclo, Fecha nacimiento) {
-  return EnCatalogo(catalogo, numero) && RequisitoValido(catalogo[numero], ciclo, nacimiento);
+  return EnCatalogo(catalogo, numero) && RequisitoValido(catalogo[numero], ciclo, nacimiento, Ciclo_Actual);
 }
 
 void AmRequeri() {

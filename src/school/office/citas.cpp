@@ -17,6 +17,7 @@
 #include "ui/mensajes.h"
 #include "util/nombres.h"
 #include "util/numeros.h"
+#include "workstation/globales.h"
 #include "workstation/master.h"
 
 namespace tizaro {
@@ -75,12 +76,12 @@ std::optional<Cambio<RCitasTipo>> CambioDe(const LineaDeCita& linea) {
 }
 
 void EncabezadoDeObservaciones(const TAlumno& alumno, int hoja) {
-  const std::optional<RGradoTipo> grado = Grado.Busca(alumno.Info().Grado);
+  const std::optional<RGradoTipo> grado = Grado.Busca(alumno.Info(Ciclo_Actual).Grado);
   Println(PicaOn + CondOff + "LEGAJO DE ALUMNOS -- " + UsingS(RMaster.Nombre, 32) + " - " + MFecha(GetFecha()) +
           " - Hoja Nro.: " + std::to_string(hoja));
   Println(Cadena(80, '-'));
   const std::string documento = Corta(T_Doc[alumno.Doc.Tipo] + "-" + std::string(Using(alumno.Doc.Numero, 11, 0)), 15);
-  Println(FormatStr("Niv/Leg : %1d/%4d", alumno.Info().Nivel, alumno.Info().Legajo) + Spc(24) +
+  Println(FormatStr("Niv/Leg : %1d/%4d", alumno.Info(Ciclo_Actual).Nivel, alumno.Info(Ciclo_Actual).Legajo) + Spc(24) +
           FormatStr(" || Documento : %-15s", documento));
   Println(FormatStr("Nombre  : %-30s || Grado     : %-15s", alumno.Nombre, grado ? grado->NroLetraTurno : ""));
   Println(Cadena(80, '='));
@@ -118,7 +119,7 @@ void AbmCitas() {
   Regla(20);
   PedidoDeAlumno pedido({.nombre = Punto{3, 4}, .conGrado = true, .filaDeAyuda = kFilaDeAyuda});
   while (std::optional<TAlumno> alumno = pedido.Pide()) {
-    const Candado candado = Alumno.LockReg(*alumno);
+    const Candado candado = Alumno.LockReg(*alumno, {Al_Completo, Ciclo_Actual});
     if (!MuestraCandado(candado)) continue;
     BorraFila(kFilaDeAyuda);
     WriteCStr({1, kFilaDeAyuda}, kAyudaDeLista);

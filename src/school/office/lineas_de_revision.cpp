@@ -7,6 +7,7 @@
 #include "tables/students/alumnos.h"
 #include "util/fechas.h"
 #include "util/texto.h"
+#include "workstation/globales.h"
 
 namespace tizaro {
 
@@ -36,7 +37,7 @@ std::optional<EstadoDeLinea> EstadoDeCuota(DocTipo alumno, Cuota cuota) {
 
 void NombraLineas(std::vector<TListRecord>& lineas, int ciclo) {
   for (TListRecord& linea : lineas) {
-    const auto alumno = Alumno.Busca(linea.Rec.Doc, {.modo = Al_Parcial});
+    const auto alumno = Alumno.Busca(linea.Rec.Doc, {Al_Parcial, Ciclo_Actual});
     if (!alumno) {
       linea.Nom = "*** ERROR !!: NO EXISTE ***";
       continue;

@@ -7,6 +7,7 @@
 #include "tables/students/alumnos.h"
 #include "tables/students/grados.h"
 #include "util/nombres.h"
+#include "workstation/globales.h"
 #include "workstation/master.h"
 
 namespace tizaro {
@@ -26,11 +27,12 @@ struct FichaDeAlumno {
   TAlumno alumno;
   TCLInfoRec bloque;
 
-  explicit FichaDeAlumno(TAlumno leido = {}) : alumno(std::move(leido)), bloque(std::as_const(alumno).Info()) {}
+  explicit FichaDeAlumno(TAlumno leido = {})
+      : alumno(std::move(leido)), bloque(std::as_const(alumno).Info(Ciclo_Actual)) {}
 
   TAlumno Completo() const {
     TAlumno completo = alumno;
-    completo.Info() = bloque;
+    completo.Info(Ciclo_Actual) = bloque;
     return completo;
   }
   bool operator==(const FichaDeAlumno&) const = default;
@@ -40,13 +42,13 @@ struct FichaDeAlumno {
 struct Fichas {
   bool Lee(FichaDeAlumno& ficha, IxLectura modo) {
     TAlumno alumno = ficha.Completo();
-    if (!tizaro::Alumno.Lee(alumno, modo)) return false;
+    if (!tizaro::Alumno.Lee(alumno, modo, {Al_Completo, Ciclo_Actual})) return false;
     ficha = FichaDeAlumno(std::move(alumno));
     return true;
   }
   Candado LockReg(FichaDeAlumno& ficha) {
     TAlumno alumno = ficha.Completo();
-    Candado candado = tizaro::Alumno.LockReg(alumno);
+    Candado candado = tizaro::Alumno.LockReg(alumno, {Al_Completo, Ciclo_Actual});
     ficha = FichaDeAlumno(std::move(alumno));
     return candado;
   }

@@ -10,6 +10,7 @@
 #include "tables/students/promesas.h"
 #include "tables/students/requisitos.h"
 #include "tables/students/vacunas.h"
+#include "workstation/globales.h"
 
 namespace tizaro {
 namespace {
@@ -75,7 +76,8 @@ ResultadoDeMudanza MudaAlumno(const TAlumno& viejo, const TAlumno& nuevo) {
   if (!candado) return {Mudanza::Ocupada};
   Transaccion transaccion(*Db);
   if (viejo.Doc != nuevo.Doc) {
-    if (const auto otro = Alumno.Busca(nuevo.Doc, {.modo = Al_Parcial})) return {Mudanza::DocumentoAjeno, otro->Nombre};
+    if (const auto otro = Alumno.Busca(nuevo.Doc, {Al_Parcial, Ciclo_Actual}))
+      return {Mudanza::DocumentoAjeno, otro->Nombre};
     if (!CC.Con(nuevo.Doc).Vacio()) return {Mudanza::MovimientosAjenos};
   }
   ResultadoDeMudanza resultado = Traslado(viejo, nuevo).Muda();

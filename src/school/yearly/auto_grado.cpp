@@ -3,6 +3,7 @@
 #include "school/grades/campos.h"
 #include "school/yearly/cambio_masivo.h"
 #include "tables/students/alumnos.h"
+#include "workstation/globales.h"
 #include "workstation/master.h"
 
 namespace tizaro {
@@ -23,9 +24,9 @@ struct ParamDeGrado {
 };
 
 bool CambiaGrados(CambioMasivo& corrida, const ParamDeGrado& p) {
-  for (const TAlumno& alumno : Alumno.DeLegajos(p.Nivel, p.LInicial, p.LFinal).Lista()) {
-    if (!corrida.Cambia(alumno, [&p](TAlumno& cambiado) { cambiado.Info().Grado = p.Grado; })) return false;
-    MuestraAvance({2, 9}, " Actual. Legajo Nro.: ", alumno.Info().Legajo);
+  for (const TAlumno& alumno : Alumno.DeLegajos(p.Nivel, p.LInicial, p.LFinal, {Al_Completo, Ciclo_Actual}).Lista()) {
+    if (!corrida.Cambia(alumno, [&p](TAlumno& cambiado) { cambiado.Info(Ciclo_Actual).Grado = p.Grado; })) return false;
+    MuestraAvance({2, 9}, " Actual. Legajo Nro.: ", alumno.Info(Ciclo_Actual).Legajo);
   }
   return true;
 }
@@ -37,7 +38,7 @@ struct ParamDeCopia {
 
 bool CopiaGrados(CambioMasivo& corrida, const ParamDeCopia& p) {
   const int proximo = Ciclo_Actual + 1;
-  for (const TAlumno& alumno : Alumno.DeGrados(p.DGrado, p.DGrado).Lista()) {
+  for (const TAlumno& alumno : Alumno.DeGrados(p.DGrado, p.DGrado, {Al_Completo, Ciclo_Actual}).Lista()) {
     if (!ExisteDebito(alumno.Doc, Cuota::DelCiclo(kMatricula, proximo))) continue;
     MuestraAlumno({2, 7}, alumno);
     if (!corrida.Cambia(alumno, [&](TAlumno& cambiado) { cambiado.Info(proximo).Grado = p.HGrado; })) return false;

@@ -5,18 +5,19 @@
 #include "tables/fees/cuenta_corriente.h"
 #include "tables/students/alumnos.h"
 #include "ui/mensajes.h"
+#include "workstation/globales.h"
 
 namespace tizaro {
 
 bool CambioMasivo::Cambia(const TAlumno& leido, const std::function<void(TAlumno&)>& cambio) {
   TAlumno guardado{.Doc = leido.Doc};
-  Candado candado = Alumno.LockReg(guardado, {.modo = Al_Parcial | AL_CicloActual});
+  Candado candado = Alumno.LockReg(guardado, {Al_Parcial | AL_CicloActual, Ciclo_Actual});
   if (!candado) {
     ocupante_ = candado.Usuario();
     return false;
   }
   candados_.push_back(std::move(candado));
-  std::optional<TAlumno> alumno = Alumno.Busca(leido.Doc, {.modo = leido.Parcial ? Al_Parcial : Al_Completo});
+  std::optional<TAlumno> alumno = Alumno.Busca(leido.Doc, {leido.Parcial ? Al_Parcial : Al_Completo, Ciclo_Actual});
   if (!alumno) return true;
   cambio(*alumno);
   return Alumno.Refo(*alumno);

@@ -5,6 +5,7 @@
 #include "school/grades/campos.h"
 #include "school/yearly/cambio_masivo.h"
 #include "tables/students/alumnos.h"
+#include "workstation/globales.h"
 #include "workstation/master.h"
 
 namespace tizaro {
@@ -42,7 +43,7 @@ void DibujaGrilla() {
 }
 
 bool CambiaCodigos(CambioMasivo& corrida, const ParamDeCodigo& p) {
-  const LecturaDeAlumno lectura{.modo = Al_Parcial};
+  const LecturaDeAlumno lectura{Al_Parcial, Ciclo_Actual};
   for (const TAlumno& alumno : Alumno.DeLegajos(p.Nivel, p.LInicial, p.LFinal, lectura).Lista()) {
     if (p.Modo != acTodos && ExisteDebito(alumno.Doc, p.ACuota)) continue;
     const bool hecho = corrida.Cambia(alumno, [&p](TAlumno& cambiado) {
@@ -50,19 +51,19 @@ bool CambiaCodigos(CambioMasivo& corrida, const ParamDeCodigo& p) {
       cambiado.Info(p.ACuota.Ciclo()).Codigo[p.ACuota.Nro()] = CvtCodigo(fuente, p.Codigo);
     });
     if (!hecho) return false;
-    MuestraAvance({2, 19}, " Actual. Legajo Nro.: ", alumno.Info().Legajo);
+    MuestraAvance({2, 19}, " Actual. Legajo Nro.: ", alumno.Info(Ciclo_Actual).Legajo);
   }
   return true;
 }
 
 bool CopiaCodigos(CambioMasivo& corrida, int nro, int modo) {
   const Cuota cuota = Cuota::DelCiclo(nro, Ciclo_Actual);
-  for (const TAlumno& alumno : Alumno.Todos(AlumnoNivel, {.modo = Al_Parcial}).Lista()) {
+  for (const TAlumno& alumno : Alumno.Todos(AlumnoNivel, {Al_Parcial, Ciclo_Actual}).Lista()) {
     if (modo != acTodos && ExisteDebito(alumno.Doc, cuota)) continue;
-    const TCLInfoRec& info = alumno.Info();
+    const TCLInfoRec& info = alumno.Info(Ciclo_Actual);
     MuestraAvance({2, 9}, " Actualizando Legajo Nro.: ", info.Legajo, "   " + NombreDeNivel(info.Nivel));
     const bool hecho = corrida.Cambia(alumno, [nro](TAlumno& cambiado) {
-      TCLInfoRec& suyo = cambiado.Info();
+      TCLInfoRec& suyo = cambiado.Info(Ciclo_Actual);
       suyo.Codigo[nro] = suyo.Codigo[nro - 1].substr(0, kCeldasDeCodigo);
     });
     if (!hecho) return false;

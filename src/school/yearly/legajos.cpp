@@ -5,17 +5,18 @@
 #include "tables/students/alumnos.h"
 #include "tables/students/lista_de_alumnos.h"
 #include "ui/mensajes.h"
+#include "workstation/globales.h"
 
 namespace tizaro {
 namespace {
 
 // The numbering runs on across the grades: it does not start again at each.
 bool Numera(CambioMasivo& corrida, int desde, int hasta) {
-  const LecturaDeAlumno lectura{.modo = Al_Parcial | AL_CicloActual};
+  const LecturaDeAlumno lectura{Al_Parcial | AL_CicloActual, Ciclo_Actual};
   TAlumnos lista;
   {
     const Ventana aviso = ShowMsg("Leyendo Alumnos ~...~ ");
-    for (const TAlumno& alumno : Alumno.DeGrados(desde, hasta, lectura)) lista.emplace_back(alumno);
+    for (const TAlumno& alumno : Alumno.DeGrados(desde, hasta, lectura)) lista.emplace_back(alumno, Ciclo_Actual);
   }
   Reordena(lista, OA_SexABC);
   int legajo = 0;
@@ -23,7 +24,8 @@ bool Numera(CambioMasivo& corrida, int desde, int hasta) {
     std::optional<TAlumno> alumno = Alumno.Busca(entrada.Doc, lectura);
     if (!alumno) continue;
     MuestraAlumno({2, 7}, *alumno);
-    if (!corrida.Cambia(*alumno, [numero = ++legajo](TAlumno& cambiado) { cambiado.Info().Legajo = numero; }))
+    if (!corrida.Cambia(*alumno,
+                        [numero = ++legajo](TAlumno& cambiado) { cambiado.Info(Ciclo_Actual).Legajo = numero; }))
       return false;
   }
   return true;

@@ -5,6 +5,7 @@
 #include "tables/students/alumnos.h"
 #include "tables/students/filas_de_alumno.h"
 #include "util/numeros.h"
+#include "workstation/globales.h"
 
 namespace tizaro {
 
@@ -17,7 +18,8 @@ constexpr int kMaxLegajo = 9999;
 // The name of the family's first student.
 std::optional<std::string> PrimerAlumnoDe(int familia) {
   if (familia == 0) return std::nullopt;
-  for (const TAlumno& alumno : Alumno.DeFamilia(familia, {.modo = Al_Parcial | AL_CicloActual})) return alumno.Nombre;
+  for (const TAlumno& alumno : Alumno.DeFamilia(familia, {Al_Parcial | AL_CicloActual, Ciclo_Actual}))
+    return alumno.Nombre;
   return std::nullopt;
 }
 
@@ -35,7 +37,9 @@ Buscador BuscadorDeAlumno(std::string (*clave)(const TAlumno&)) {
 }
 
 std::string SuDocumento(const TAlumno& alumno) { return FormatStr("%d-%d", alumno.Doc.Tipo, alumno.Doc.Numero); }
-std::string SuLegajo(const TAlumno& alumno) { return FormatStr("%d-%d", alumno.Info().Nivel, alumno.Info().Legajo); }
+std::string SuLegajo(const TAlumno& alumno) {
+  return FormatStr("%d-%d", alumno.Info(Ciclo_Actual).Nivel, alumno.Info(Ciclo_Actual).Legajo);
+}
 std::string SuFamilia(const TAlumno& alumno) { return StrL(alumno.NFlia); }
 
 }  // namespace
@@ -44,7 +48,7 @@ std::optional<TAlumno> EligeAlumno(std::string_view nombre) {
   const Busqueda<TAlumno> alumnos{AlumH, AlumHNombre, " Búsqueda de Alumnos "_cp,
                                   "   Documento    Apellido y nombre              Niv-Leg  Flia ", LineaDeAlumno};
   const std::optional<TAlumno> cabecera = alumnos.Elige({.Nombre = std::string(nombre)});
-  return cabecera ? Alumno.Busca(cabecera->Doc, {Al_Parcial}) : std::nullopt;
+  return cabecera ? Alumno.Busca(cabecera->Doc, {Al_Parcial, Ciclo_Actual}) : std::nullopt;
 }
 
 TVal::TVal(Punto lugar, std::string_view titulo, int& tipo, int& numero, std::vector<std::string> tipos, int max,

@@ -4,6 +4,7 @@
 
 #include "tables/students/alumnos.h"
 #include "tables/students/grados.h"
+#include "workstation/globales.h"
 
 namespace tizaro {
 
@@ -12,7 +13,7 @@ namespace {
 constexpr int kLargoDeNombre = 30;
 
 std::string GradoDe(const TAlumno& alumno) {
-  const std::optional<RGradoTipo> grado = Grado.Busca(alumno.Info().Grado);
+  const std::optional<RGradoTipo> grado = Grado.Busca(alumno.Info(Ciclo_Actual).Grado);
   return grado ? grado->NroLetraTurno + ", " + grado->Desc + ", " + grado->Docente : "Sin Grado !!!";
 }
 
@@ -45,8 +46,8 @@ std::optional<TAlumno> PedidoDeAlumno::Pide() {
 
 void PedidoDeAlumno::Muestra(const TAlumno& alumno) {
   documento_ = alumno.Doc;
-  nivel_ = alumno.Info().Nivel;
-  legajo_ = alumno.Info().Legajo;
+  nivel_ = alumno.Info(Ciclo_Actual).Nivel;
+  legajo_ = alumno.Info(Ciclo_Actual).Legajo;
   campoDeDocumento_.Show();
   campoDeLegajo_.Show();
   MuestraNombre(forma_.conGrado ? alumno.Nombre + ", " + GradoDe(alumno) : alumno.Nombre);
@@ -77,7 +78,8 @@ char PedidoDeAlumno::EditaClave() {
 }
 
 std::optional<TAlumno> PedidoDeAlumno::Busca() const {
-  std::optional<TAlumno> alumno = forma_.porLegajo ? Alumno.BuscaPorLegajo(nivel_, legajo_) : Alumno.Busca(documento_);
+  std::optional<TAlumno> alumno = forma_.porLegajo ? Alumno.BuscaPorLegajo(nivel_, legajo_, {Al_Completo, Ciclo_Actual})
+                                                   : Alumno.Busca(documento_, {Al_Completo, Ciclo_Actual});
   if (alumno && forma_.exigeNivel && !alumno->CLInfo.contains(Ciclo_Actual)) return std::nullopt;
   return alumno;
 }

@@ -5,7 +5,6 @@
 
 #include "platform/reloj.h"
 #include "tables/diseno.h"
-#include "workstation/globales.h"
 
 namespace tizaro {
 
@@ -56,11 +55,11 @@ std::vector<RCCTipo> OrdenaPorCuota(std::vector<RCCTipo> movimientos) {
   return movimientos;
 }
 
-bool LogOperacion(const RCCTipo& movimiento, char operacion) {
+bool LogOperacion(const RCCTipo& movimiento, char operacion, std::string_view usuario) {
   RLogCCTipo fila{.LOG_FECHA = GetFecha(),
                   .LOG_OPERACION = operacion,
                   .LOG_MAQUINA = GetMachineName(),
-                  .LOG_USUARIO = CodUser,
+                  .LOG_USUARIO = std::string(usuario),
                   .LogRec = movimiento};
   // The time is the key, so an entry whose hundredth of a second is taken goes to the next one.
   for (int centesimas = CentesimasDelDia(HoraDelSistema());; ++centesimas) {

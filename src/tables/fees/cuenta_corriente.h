@@ -3,6 +3,7 @@
 
 #include <cstdint>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "tables/tabla.h"
@@ -77,7 +78,7 @@ struct RLogCCTipo {
 
 extern Tabla<RLogCCTipo> LogCC;
 
-// Logs that this user, on this workstation, has just inserted, deleted or changed the movement.
-bool LogOperacion(const RCCTipo& movimiento, char operacion);
+// Logs that `usuario`, on this workstation, has just inserted, deleted or changed the movement.
+bool LogOperacion(const RCCTipo& movimiento, char operacion, std::string_view usuario);
 
 }  // namespace tizaro

@@ -1,7 +1,6 @@
 #include "tables/students/alumno.h"
 
 #include "util/texto.h"
-#include "workstation/parametros.h"
 
 namespace tizaro {
 

@@ -10,7 +10,6 @@
 #include "util/cuota.h"
 #include "util/documento.h"
 #include "util/vector.h"
-#include "workstation/globales.h"
 
 namespace tizaro {
 
@@ -75,8 +74,8 @@ struct TAlumno {
 
   // That year's block, or an empty one, which the first form adds. Reading or assigning the student replaces every
   // block, so do not keep the reference (or bind a field to it) across either.
-  TCLInfoRec& Info(int ciclo = Ciclo_Actual) { return CLInfo[ciclo]; }
-  const TCLInfoRec& Info(int ciclo = Ciclo_Actual) const;
+  TCLInfoRec& Info(int ciclo) { return CLInfo[ciclo]; }
+  const TCLInfoRec& Info(int ciclo) const;
 
   // The scholarship code of that fee: the first one among its items, unless an item billed in full comes before it.
   std::optional<char> TieneBeca(Cuota cuota) const;

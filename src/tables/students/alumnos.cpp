@@ -148,7 +148,8 @@ std::optional<TAlumno> IxAlEstado::BuscaPorLegajo(int nivel, int legajo, Lectura
   return DeLegajos(nivel, legajo, legajo, lectura).Primero();
 }
 
-bool IxAlEstado::Relee(TAlumno& alumno) { return Carga(alumno, alumno.Doc, {}); }
+// Every block is read, so no year is named.
+bool IxAlEstado::Relee(TAlumno& alumno) { return Carga(alumno, alumno.Doc, {Al_Completo, 0}); }
 
 Recorrido<TAlumno> IxAlEstado::Todos(ListAlumnoTipo orden, LecturaDeAlumno lectura) {
   switch (orden) {

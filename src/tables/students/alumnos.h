@@ -17,9 +17,13 @@ enum ModoDeAlumno {
   AL_CicloActual = 2,  // of the blocks, only that of the year asked for
 };
 
+// Every read names its school year: that of levels, student numbers and grades, and the only block read under
+// AL_CicloActual.
 struct LecturaDeAlumno {
-  int modo = Al_Completo;
-  int ciclo = Ciclo_Actual;  // the school year of levels, student numbers and grades
+  constexpr LecturaDeAlumno(int modo, int ciclo) : modo(modo), ciclo(ciclo) {}
+
+  int modo;
+  int ciclo;
 };
 
 // The last two orders hold only the students of one school year.
@@ -34,19 +38,17 @@ class IxAlEstado {
   void Abre();
   int Cant();
 
-  std::optional<TAlumno> Busca(DocTipo documento, LecturaDeAlumno lectura = {});
-  std::optional<TAlumno> BuscaPorLegajo(int nivel, int legajo, LecturaDeAlumno lectura = {});
+  std::optional<TAlumno> Busca(DocTipo documento, LecturaDeAlumno lectura);
+  std::optional<TAlumno> BuscaPorLegajo(int nivel, int legajo, LecturaDeAlumno lectura);
   bool Relee(TAlumno& alumno);
 
-  Recorrido<TAlumno> Todos(ListAlumnoTipo orden = AlumnoNumero, LecturaDeAlumno lectura = {});
+  Recorrido<TAlumno> Todos(ListAlumnoTipo orden, LecturaDeAlumno lectura);
   // Both ends are included. A family's students come by document; a level's or a grade's, by student number.
-  Recorrido<TAlumno> DeFamilias(int desde, int hasta, LecturaDeAlumno lectura = {});
-  Recorrido<TAlumno> DeNiveles(int desde, int hasta, LecturaDeAlumno lectura = {});
-  Recorrido<TAlumno> DeGrados(int desde, int hasta, LecturaDeAlumno lectura = {});
-  Recorrido<TAlumno> DeLegajos(int nivel, int desde, int hasta, LecturaDeAlumno lectura = {});
-  Recorrido<TAlumno> DeFamilia(int familia, LecturaDeAlumno lectura = {}) {
-    return DeFamilias(familia, familia, lectura);
-  }
+  Recorrido<TAlumno> DeFamilias(int desde, int hasta, LecturaDeAlumno lectura);
+  Recorrido<TAlumno> DeNiveles(int desde, int hasta, LecturaDeAlumno lectura);
+  Recorrido<TAlumno> DeGrados(int desde, int hasta, LecturaDeAlumno lectura);
+  Recorrido<TAlumno> DeLegajos(int nivel, int desde, int hasta, LecturaDeAlumno lectura);
+  Recorrido<TAlumno> DeFamilia(int familia, LecturaDeAlumno lectura) { return DeFamilias(familia, familia, lectura); }
 
   // Each write is all or nothing. Graba is false when the document is taken.
   bool Graba(const TAlumno& alumno);
@@ -57,10 +59,10 @@ class IxAlEstado {
   bool Borra(const TAlumno& alumno);
 
   // Locks the student and then reads it afresh into `alumno`.
-  Candado LockReg(TAlumno& alumno, LecturaDeAlumno lectura = {});
+  Candado LockReg(TAlumno& alumno, LecturaDeAlumno lectura);
 
   // Steps to and fro in the current order; the key of the last two orders comes from the student's block of the year.
-  bool Lee(TAlumno& alumno, IxLectura modo, LecturaDeAlumno lectura = {});
+  bool Lee(TAlumno& alumno, IxLectura modo, LecturaDeAlumno lectura);
   bool RefoActual(const TAlumno& nuevo);
   bool BorraActual();
   bool Reordena(ListAlumnoTipo orden);

@@ -13,7 +13,7 @@ namespace tizaro {
 std::string PxSortINTL(std::string_view nombre);
 
 struct TAlRec {
-  explicit TAlRec(const TAlumno& alumno, int ciclo = Ciclo_Actual);
+  explicit TAlRec(const TAlumno& alumno, int ciclo);
 
   DocTipo Doc;
   int Grado;

@@ -2,7 +2,6 @@
 
 #include "tables/diseno.h"
 #include "util/cuota.h"
-#include "workstation/globales.h"
 
 namespace tizaro {
 
@@ -21,11 +20,11 @@ Tabla<RAlumReqTipo> AlumReq("AlumReq", [](Diseno& t, RAlumReqTipo& r) {
   t.D("FECHA", r.Fecha);
 });
 
-bool RequisitoValido(const TRequeriRec& requisito, int ciclo, Fecha nacimiento) {
+bool RequisitoValido(const TRequeriRec& requisito, int ciclo, Fecha nacimiento, int cicloActual) {
   switch (requisito.Tipo) {
     case rqUnico: return true;
-    case rqAnual: return ciclo == Ciclo_Actual;
-    case rqEdad: return Edad(nacimiento, PutAMD(AnioDe(Ciclo_Actual), 6, 30)) >= requisito.Edad;
+    case rqAnual: return ciclo == cicloActual;
+    case rqEdad: return Edad(nacimiento, PutAMD(AnioDe(cicloActual), 6, 30)) >= requisito.Edad;
     default: return false;
   }
 }

@@ -34,10 +34,10 @@ struct RAlumReqTipo {
   bool operator==(const RAlumReqTipo&) const = default;
 };
 
-// Whether the requirement is due, for a row of that school year (counted from 1900), from a student born then: one
-// to meet once always is; a yearly one only in the current year; one from an age when the student is that old on the
-// 30th of June of the current year.
-bool RequisitoValido(const TRequeriRec& requisito, int ciclo, Fecha nacimiento);
+// Whether the requirement is due, for a row of school year `ciclo` (counted from 1900), from a student born then,
+// while the school works in `cicloActual`: one to meet once always is; a yearly one only in the current year; one
+// from an age when the student is that old on the 30th of June of the current year.
+bool RequisitoValido(const TRequeriRec& requisito, int ciclo, Fecha nacimiento, int cicloActual);
 
 extern Tabla<TRequeriRec> Requeri;
 extern Tabla<RAlumReqTipo> AlumReq;

@@ -12,6 +12,7 @@
 #include "ui/impresion/panta.h"
 #include "ui/impresion/visor.h"
 #include "ui/mensajes.h"
+#include "ui/reinicio.h"
 #include "ui/teclas.h"
 #include "util/temporal.h"
 #include "util/texto.h"
@@ -131,6 +132,11 @@ std::unique_ptr<Trabajo> trabajo;
 bool rechazado = false;  // the user backed out of the last one, so printing is no mistake: it does nothing
 
 }  // namespace
+
+void OlvidaImpresion() {
+  trabajo.reset();
+  rechazado = false;
+}
 
 Impresion Trabajo::Inicia(Dispositivo dispositivo, std::string_view titulo, bool anunciado) {
   NadieEsperaEnElTurno();  // a printer may be off line, and a job ends at the viewer
