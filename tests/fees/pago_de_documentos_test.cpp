@@ -64,7 +64,7 @@ TEST_F(PagoDeDocumentos, TheDueOnesArePaid) {
   puesto.Tecla(CSave);
   // The question takes two lines of 39 columns, centred in a box whose text starts at column 21 of row 14.
   EXPECT_EQ(puesto.Texto({21, 14}, 39), "Confirma el pago de los documentos 500,");
-  EXPECT_EQ(puesto.Texto({21, 15}, 39), Blancos(2) + "501, por el importe de " + Der("200,00", 12) + Blancos(2));
+  EXPECT_EQ(puesto.Texto({21, 15}, 39), Junta({Blancos(2), "501, por el importe de ", Der("200,00", 12), Blancos(2)}));
   puesto.Escribe("S");
   EXPECT_EQ(Estado(500), efCancelado);
   EXPECT_EQ(Estado(501), efCancelado);
