@@ -62,14 +62,12 @@ void FijaCarpetaDeDatos(const std::string& carpeta) {
 
 void EscribeNombres() {
   if (Falta(EPath + "Codigos.dat")) {
-    RCodigo = {{"Débito de Cuota"_cp, "Recargo 2º Vto."_cp, "Recargo 3º Vto."_cp, "Actualización"_cp,
-                "Interés por Mora"_cp, "Interés Documentos"_cp, "", "Pago", "Pago Parcial", "Pago de Saldo",
-                "Descuento", "Dto. Pago en Término"_cp, "Incobrable", "Anulación"_cp}};
-    GrabaCodigo();
+    GrabaCodigo({{"Débito de Cuota"_cp, "Recargo 2º Vto."_cp, "Recargo 3º Vto."_cp, "Actualización"_cp,
+                  "Interés por Mora"_cp, "Interés Documentos"_cp, "", "Pago", "Pago Parcial", "Pago de Saldo",
+                  "Descuento", "Dto. Pago en Término"_cp, "Incobrable", "Anulación"_cp}});
   }
   if (Falta(EPath + "LuPagos.dat")) {
-    RLuPago = {{"", "Banco", "Caja", "Débito Automático"_cp, "Documento"}};
-    GrabaLuPago();
+    GrabaLuPago({{"", "Banco", "Caja", "Débito Automático"_cp, "Documento"}});
   }
 }
 

@@ -38,16 +38,16 @@ RBecaTipo LeeBeca() { return LeeRegistro<RBecaTipo>(EPath + kArchivoDeBecas, kBe
 
 void GrabaBeca(const RBecaTipo& becas) { GrabaRegistro(EPath + kArchivoDeBecas, becas, kBecas); }
 
-void LeeCodigo() { RCodigo = LeeRegistro<RCodigoTipo>(EPath + kArchivoDeCodigos, kNombres); }
+RCodigoTipo LeeCodigo() { return LeeRegistro<RCodigoTipo>(EPath + kArchivoDeCodigos, kNombres); }
 
-void GrabaCodigo() { GrabaRegistro(EPath + kArchivoDeCodigos, RCodigo, kNombres); }
+void GrabaCodigo(const RCodigoTipo& nombres) { GrabaRegistro(EPath + kArchivoDeCodigos, nombres, kNombres); }
 
-void LeeLuPago() {
+RLuPagoTipo LeeLuPago() {
   const std::string archivo = EPath + kArchivoDeLugares;
-  RLuPago = Decodifica<RLuPagoTipo>(LeeOCrea(archivo, Codifica(RLuPagoTipo{}, kNombres)), kNombres);
+  return Decodifica<RLuPagoTipo>(LeeOCrea(archivo, Codifica(RLuPagoTipo{}, kNombres)), kNombres);
 }
 
-void GrabaLuPago() { GrabaRegistro(EPath + kArchivoDeLugares, RLuPago, kNombres); }
+void GrabaLuPago(const RLuPagoTipo& lugares) { GrabaRegistro(EPath + kArchivoDeLugares, lugares, kNombres); }
 
 int LeeCLectivo() {
   const std::string sinAnio = Codifica(0, kAnio);

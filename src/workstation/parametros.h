@@ -31,9 +31,8 @@ void GrabaBeca(const RBecaTipo& becas);
 // The names of the current account's movement codes: "Codigos.dat" in the data folder.
 inline constexpr int MaxNroCodigo = 13;
 using RCodigoTipo = Vector<std::string, 0, MaxNroCodigo>;
-inline RCodigoTipo RCodigo;
-void LeeCodigo();
-void GrabaCodigo();
+RCodigoTipo LeeCodigo();
+void GrabaCodigo(const RCodigoTipo& nombres);
 
 // The names of the places of payment: "LuPagos.dat" in the data folder. The program gives four of them a meaning.
 inline constexpr int lpBanco = 1;
@@ -42,9 +41,8 @@ inline constexpr int lpDebAuto = 3;
 inline constexpr int lpDocumento = 4;
 inline constexpr int MaxLuPago = 9;
 using RLuPagoTipo = Vector<std::string, 0, MaxLuPago>;
-inline RLuPagoTipo RLuPago;
-void LeeLuPago();
-void GrabaLuPago();
+RLuPagoTipo LeeLuPago();
+void GrabaLuPago(const RLuPagoTipo& lugares);
 
 // The workstation's school year in four digits, 0 while none is set: "Ciclo.Lec" in its own folder.
 int LeeCLectivo();

@@ -20,8 +20,6 @@ void ReiniciaPuesto() {
   RConfig = {};
   RMaster = {};
   RCMaster = {};
-  RCodigo = {};
-  RLuPago = {};
 }
 
 }  // namespace tizaro

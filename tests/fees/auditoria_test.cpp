@@ -22,8 +22,9 @@ class Auditoria : public testing::Test {
  protected:
   Auditoria() {
     escuela.Puebla();
-    RCodigo[ccPago] = "PAGO";
-    GrabaCodigo();
+    RCodigoTipo nombres;
+    nombres[ccPago] = "PAGO";
+    GrabaCodigo(nombres);
     escuela.Cambia(kDario, [](TAlumno& dario) { dario.FEgreso = 20260310; });
   }
 

@@ -30,8 +30,9 @@ class RecibosDeAlumno : public testing::Test {
       escuela.FijaVencimientos(Cuota(mes, kAnioDePrueba),
                                {{PutAMD(kAnioDePrueba, mes, 10), 0}, {PutAMD(kAnioDePrueba, mes, 20), 10}});
     }
-    RCodigo[ccDescto] = "DESCUENTO";
-    GrabaCodigo();
+    RCodigoTipo nombres;
+    nombres[ccDescto] = "DESCUENTO";
+    GrabaCodigo(nombres);
     kContadorDeDebitos.Guarda(20);
     kContadorDeRecibos.Guarda(40);
   }

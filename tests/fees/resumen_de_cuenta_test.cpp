@@ -21,9 +21,10 @@ class ResumenDeCuenta : public testing::Test {
  protected:
   ResumenDeCuenta() {
     escuela.Puebla();
-    RCodigo[ccDebito] = "DEBITO";
-    RCodigo[ccPago] = "PAGO";
-    GrabaCodigo();
+    RCodigoTipo nombres;
+    nombres[ccDebito] = "DEBITO";
+    nombres[ccPago] = "PAGO";
+    GrabaCodigo(nombres);
     EXPECT_TRUE(CC.Graba({kAna, 1, 0, ccDebito, Cuota(0, 2026), 9, 0, 5000}));
     escuela.Debita(kAna, Cuota(3, 2026), 1000, 20260301);    // debit 1
     escuela.Debita(kBeto, Cuota(3, 2026), 800, 20260302);    // debit 2

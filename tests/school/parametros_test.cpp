@@ -47,14 +47,14 @@ TEST_F(Parametros, TheSecondWorkstationOnlyLooks) {
 TEST_F(Parametros, NamesAndTextsAreSavedWithF2AndNotWithEscape) {
   puesto.Menu(1412).Escribe("Perdido\r").Tecla(CEsc);
   puesto.Menu(1412).Tecla(CPrev).Escribe("Baja").Tecla(CSave);
-  LeeCodigo();
-  EXPECT_EQ(AUtf8(RCodigo[0]), "Débito de Cuota");
-  EXPECT_EQ(RCodigo[13], "Baja");
+  const RCodigoTipo nombres = LeeCodigo();
+  EXPECT_EQ(AUtf8(nombres[0]), "Débito de Cuota");
+  EXPECT_EQ(nombres[13], "Baja");
 
   puesto.Menu(1417).Tecla(CNext, 5).Escribe("Mutual").Tecla(CSave);
-  LeeLuPago();
-  EXPECT_EQ(RLuPago[lpCaja], "Caja");
-  EXPECT_EQ(RLuPago[5], "Mutual");
+  const RLuPagoTipo lugares = LeeLuPago();
+  EXPECT_EQ(lugares[lpCaja], "Caja");
+  EXPECT_EQ(lugares[5], "Mutual");
 
   puesto.Menu(1424).Escribe("\rGracias").Tecla(CSave);
   EXPECT_EQ(LeeTexto(), (RTextoTipo{{"", "Gracias", ""}}));

@@ -123,12 +123,12 @@ TEST_F(ArchivosDeDatos, ShortParameterFilesReadAsFarAsTheyGo) {
 }
 
 TEST_F(ArchivosDeDatos, NamesAndReceiptLinesHaveFixedPlaces) {
-  RCodigo[13] = "Anulado";
-  GrabaCodigo();
+  RCodigoTipo nombres;
+  nombres[13] = "Anulado";
+  GrabaCodigo(nombres);
   GrabaTexto({{"", "", "Tres"}});
   EXPECT_EQ(carpeta.Lee("Codigos.dat").substr(273), "\7Anulado" + std::string(13, '\0'));
   EXPECT_EQ(carpeta.Lee("Recibo.Txt").substr(122), "\4Tres" + std::string(56, '\0'));
-  RCodigo = {};
 }
 
 TEST_F(ArchivosDeDatos, AnObjectStreamTellsWhatIsWrongWithIt) {

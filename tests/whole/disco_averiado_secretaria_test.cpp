@@ -180,11 +180,7 @@ const Grabacion kSecretaria[] = {
     {"the due dates", 1416, [](Puesto& puesto) { puesto.Escribe("100326"); }, Graba,
      [] { return Hay(LeeVcto(Matricula())[1].Fecha == 20260310); }},
     {"the payment places", 1417, [](Puesto& puesto) { puesto.Tecla(CNext, 5).Escribe("Mutual"); }, Graba,
-     [] {
-       LeeLuPago();
-       return Hay(RLuPago[5] == "Mutual");
-     },
-     "LuPagos.dat"},
+     [] { return Hay(LeeLuPago()[5] == "Mutual"); }, "LuPagos.dat"},
     {"the fee aliases", 1418, [](Puesto& puesto) { puesto.Escribe("0/27\rMATR."); }, Graba,
      [] {
        LeeCtaAlias();

@@ -51,11 +51,7 @@ const Grabacion kGrabaciones[] = {
      },
      "Becas.dat"},
     {"the names of the movement codes", 1412, [](Puesto& puesto) { puesto.Tecla(CPrev).Escribe("Baja"); }, Graba,
-     [] {
-       LeeCodigo();
-       return Hay(RCodigo[13] == "Baja");
-     },
-     "Codigos.dat"},
+     [] { return Hay(LeeCodigo()[13] == "Baja"); }, "Codigos.dat"},
     {"the school", 111, [](Puesto& puesto) { puesto.Escribe("Escuela del Sol"); }, Graba,
      [] { return Hay(LeeMaster().Nombre == "Escuela del Sol"); }, "Master.dat"},
     {"the accounting company", 311, [](Puesto& puesto) { puesto.Escribe("Sol S.A."); }, Graba,

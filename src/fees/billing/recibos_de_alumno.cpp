@@ -47,9 +47,9 @@ void InCheque(DatosDeRecibo& datos) {
   if (!form.Confirma()) datos.Cheque = datos.Banco = "";
 }
 
-void Descuenta(CuotaLiquidada& cuota, const Parametros& parametros) {
+void Descuenta(CuotaLiquidada& cuota, const Parametros& parametros, const std::string& nombreDelDescuento) {
   if (parametros.Descuento == 0 && parametros.ImDto == 0) return;
-  std::string concepto = RCodigo[ccDescto];
+  std::string concepto = nombreDelDescuento;
   double descuento = parametros.ImDto;
   if (parametros.Descuento != 0) {
     concepto += " " + StrReal(parametros.Descuento, 5, 2) + "%";
@@ -58,7 +58,7 @@ void Descuenta(CuotaLiquidada& cuota, const Parametros& parametros) {
   AgregaLinea(cuota, concepto, -FRd(descuento, RConfig.Decimales), RConfig.Decimales);
 }
 
-void ImprimeRecibos(const TAlumno& alumno, const Parametros& parametros) {
+void ImprimeRecibos(const TAlumno& alumno, const Parametros& parametros, const std::string& nombreDelDescuento) {
   const Impresion impresion = ResetImpre(Dispositivo::Lpt1);
   if (!impresion) return;
   if (parametros.CInicial.Ciclo() != parametros.CFinal.Ciclo())
@@ -76,7 +76,7 @@ void ImprimeRecibos(const TAlumno& alumno, const Parametros& parametros) {
     if (Parada() || !IntentaConArchivos(numera)) break;
     CuotaLiquidada liquidada =
         tarifario.Liquida(alumno, cuota, {.valor = parametros.ValorCuota, .porcentaje = parametros.Porc_Pago});
-    Descuenta(liquidada, parametros);
+    Descuenta(liquidada, parametros, nombreDelDescuento);
     datos.Cuota = cuota;
     datos.Observ = LeyendaDePagoParcial(parametros.Porc_Pago) + LeyendaDeValor(cuota, parametros.ValorCuota);
     Impre_Recibo(alumno, liquidada, datos);
@@ -87,7 +87,7 @@ void ImprimeRecibos(const TAlumno& alumno, const Parametros& parametros) {
 
 void ImprexLegajo() {
   const Ventana ventana({4, 3, 77, 23}, " Impresión de Recibos x Alumno "_cp);
-  LeeCodigo();
+  const std::string nombreDelDescuento = LeeCodigo()[ccDescto];
   FormaDePedido forma = EncabezadoDeAlumno(9);
   forma.exigeNivel = true;
   PedidoDeAlumno pedido(forma);
@@ -100,7 +100,7 @@ void ImprexLegajo() {
     const std::optional<TAlumno> alumno = pedido.Pide();
     if (!alumno) return;
     MuestraTeclasDeLaForma("               ~F2~: Imprime Recibo                   ~ESC~: Sale");
-    if (form.Confirma()) ImprimeRecibos(*alumno, parametros);
+    if (form.Confirma()) ImprimeRecibos(*alumno, parametros, nombreDelDescuento);
   }
 }
 

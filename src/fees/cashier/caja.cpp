@@ -60,7 +60,13 @@ class Caja {
   bool CheqSaldo(const TAlumno& alumno);
   void CompletaVencimiento();
   CuotaEnCaja Cuota_(const TAlumno& alumno) {
-    return {.alumno = alumno, .param = param_, .saldo = saldo_, .pagoSaldo = pagoSaldo_, .reciboPropuesto = propuesto_};
+    return {.alumno = alumno,
+            .param = param_,
+            .saldo = saldo_,
+            .pagoSaldo = pagoSaldo_,
+            .reciboPropuesto = propuesto_,
+            .nombres = nombres_,
+            .lugares = lugares_};
   }
 
   // A fee of the batch is checked as if its first fields had been typed: the cursor waits on the first that refuses
@@ -71,6 +77,9 @@ class Caja {
   bool ChequeaActualizado();
   void CompletaMora();
 
+  // Read as the desk opens: a name changed at another workstation shows the next time.
+  const RCodigoTipo nombres_ = LeeCodigo();
+  const RLuPagoTipo lugares_ = LeeLuPago();
   RParamTipo param_;
   SaldoDeCuota saldo_;
   bool pagoSaldo_ = false;
@@ -328,8 +337,6 @@ void Caja::CompletaMora() {
 
 void ImpreAtraso() {
   const Ventana ventana({4, 2, 77, 24}, " Impresión de Recibos de Cuotas Debitadas (Total / A Cuenta) "_cp);
-  LeeCodigo();
-  LeeLuPago();
   Caja caja;
   caja.Atiende();
 }

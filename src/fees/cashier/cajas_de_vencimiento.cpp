@@ -7,7 +7,6 @@
 #include "shapes/avisos.h"
 #include "ui/teclas.h"
 #include "ui/ventanas.h"
-#include "workstation/parametros.h"
 
 namespace tizaro {
 namespace {
@@ -84,8 +83,8 @@ std::optional<TAlumno> PideAlumnoDelPago(PedidoDeAlumno& pedido) {
   return alumno;
 }
 
-std::string ConCuota(int codigo, Cuota cuota) {
-  return RCodigo[codigo] + " " + MCuota(cuota) + Spc(std::max(0, 21 - Largo(RCodigo[codigo])));
+std::string ConCuota(const RCodigoTipo& nombres, int codigo, Cuota cuota) {
+  return nombres[codigo] + " " + MCuota(cuota) + Spc(std::max(0, 21 - Largo(nombres[codigo])));
 }
 
 }  // namespace tizaro

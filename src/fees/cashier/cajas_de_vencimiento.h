@@ -7,6 +7,7 @@
 
 #include "fees/calc/calculo.h"
 #include "shapes/browse/pedido_de_alumno.h"
+#include "workstation/parametros.h"
 
 namespace tizaro {
 
@@ -34,6 +35,6 @@ void TeclasDeLaFormaDePago();
 std::optional<TAlumno> PideAlumnoDelPago(PedidoDeAlumno& pedido);
 
 // A code's name and the fee, filled out so that what follows lines up.
-std::string ConCuota(int codigo, Cuota cuota);
+std::string ConCuota(const RCodigoTipo& nombres, int codigo, Cuota cuota);
 
 }  // namespace tizaro

@@ -130,11 +130,11 @@ void TotalEnPantalla(const ParametrosDelLibro& parametros) {
 
 void Libro_Pagos() {
   const Ventana ventana({4, 9, 77, 23}, " Libro de Cobranzas ");
-  LeeLuPago();
+  const RLuPagoTipo lugares = LeeLuPago();
   ParametrosDelLibro parametros;
   Form form;
-  form.Add<FByte>({2, 2}, " Lugar de Pago     : ", parametros.LuPago, 0, MaxLuPago).Describe([](int lugar) {
-    return UsingS(RLuPago[lugar], 20);
+  form.Add<FByte>({2, 2}, " Lugar de Pago     : ", parametros.LuPago, 0, MaxLuPago).Describe([&lugares](int lugar) {
+    return UsingS(lugares[lugar], 20);
   });
   form.Add<FDate>({2, 4}, " Desde Fecha       : ", parametros.FInicial);
   form.Add<FDate>({2, 5}, " Hasta Fecha       : ", parametros.FFinal);
@@ -147,7 +147,7 @@ void Libro_Pagos() {
   const Libro libro{
       .titulo = "LIBRO DE COBRANZAS  --  ",
       .enBlanco = Spc(12),
-      .rango = " Lugar de Pago : " + RLuPago[parametros.LuPago] + "    --    " +
+      .rango = " Lugar de Pago : " + lugares[parametros.LuPago] + "    --    " +
                Rango(parametros.FInicial, parametros.FFinal),
       .columnas = "Día Niv/Leg.  Apellido y Nombre          Recibo Cod./Cta.  Importe  Total x Día    Observ."_cp,
       .porDia = true,

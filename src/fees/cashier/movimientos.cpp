@@ -74,6 +74,9 @@ class Mantenimiento {
   void Busca(const TAlumno& alumno);
   void Paso(const TAlumno& alumno, bool adelante);
 
+  // Read as the command opens: a name changed at another workstation shows the next time.
+  const RCodigoTipo nombres_ = LeeCodigo();
+  const RLuPagoTipo lugares_ = LeeLuPago();
   RDatosTipo datos_;
   std::optional<RCCTipo> traido_;  // the movement last brought up by a search or a step since the student entry
   Form form_;
@@ -90,15 +93,15 @@ Mantenimiento::Mantenimiento()
   WriteStr({2, 8}, " Apellido y Nom. : ");
   Regla(9);
   form_.Add<FDate>({2, 11}, " Fecha         : ", datos_.Fecha);
-  form_.Add<FByte>({2, 12}, " Código        : "_cp, datos_.Codigo, 0, kUltimoCodigo).Describe([](int codigo) {
-    return UsingS(RCodigo[codigo], 20);
+  form_.Add<FByte>({2, 12}, " Código        : "_cp, datos_.Codigo, 0, kUltimoCodigo).Describe([this](int codigo) {
+    return UsingS(nombres_[codigo], 20);
   });
   form_.Add<TCuota>({2, 13}, " Cuota Nro.    : ", datos_.Cuota);
   form_.Add<FInt>({2, 15}, " Nro. Débito   : "_cp, datos_.NDebito, 0, 99999);
   form_.Add<TNCInt>({35, 15}, " Nro. Recibo   : ", datos_.NRecibo, true);
   form_.Add<FReal>({2, 16}, " Importe       : ", datos_.Importe, 12, 2);
-  form_.Add<FByte>({35, 16}, " Lugar de Pago : ", datos_.LPago, 0, kUltimoLugar).Describe([](int lugar) {
-    return UsingS(RLuPago[lugar], 20);
+  form_.Add<FByte>({35, 16}, " Lugar de Pago : ", datos_.LPago, 0, kUltimoLugar).Describe([this](int lugar) {
+    return UsingS(lugares_[lugar], 20);
   });
 }
 
@@ -269,8 +272,6 @@ void Mantenimiento::Paso(const TAlumno& alumno, bool adelante) {
 
 void BorraMov() {
   const Ventana ventana({4, 3, 77, 23}, " A,B,M de Movimientos en C. C. ");
-  LeeCodigo();
-  LeeLuPago();
   Mantenimiento mantenimiento;
   mantenimiento.Atiende();
 }

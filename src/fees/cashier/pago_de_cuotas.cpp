@@ -74,6 +74,9 @@ class PagoDeCuotas {
   Grabacion Graba(const TAlumno& alumno, const SaldoDeCuota& saldo, const PagoAlVencimiento& pago);
   std::optional<AjustesDeAtraso> PideAjustes(int fila) const;
 
+  // Read as the command opens: a name changed at another workstation shows the next time.
+  const RCodigoTipo nombres_ = LeeCodigo();
+  const RLuPagoTipo lugares_ = LeeLuPago();
   ParametrosDePago param_;
   int recibo_ = 0;
   CuotaLiquidada liquidada_;
@@ -90,8 +93,8 @@ PagoDeCuotas::PagoDeCuotas()
                .filaDeAyuda = kFilaDeTeclasDePago,
                .porLegajo = true}) {
   param_.Cuota = param_.ValorOrig = Cuota::DelCiclo(0, Ciclo_Actual);
-  form_.Add<FByte>({2, 2}, " Lugar de Pago     : ", param_.LPago, 1, MaxLuPago).Describe([](int lugar) {
-    return UsingS(RLuPago[lugar], 20);
+  form_.Add<FByte>({2, 2}, " Lugar de Pago     : ", param_.LPago, 1, MaxLuPago).Describe([this](int lugar) {
+    return UsingS(lugares_[lugar], 20);
   });
   Field& cuota = form_.Add<TCuota>({2, 3}, " Cuota Nro.        : ", param_.Cuota);
   Field& valor = form_.Add<TCuota>({37, 3}, " Valor Original  : ", param_.ValorOrig);
@@ -152,9 +155,9 @@ std::optional<AjustesDeAtraso> PagoDeCuotas::PideAjustes(int fila) const {
   AjustesDeAtraso ajustes;
   Form form;
   form.Add<FImporte>({4, fila}, "Ajuste x Redondeo          ", ajustes.redondeo, 10, decimales);
-  form.Add<FImporte>({4, fila + 1}, ConCuota(ccRecxAct, param_.Cuota), ajustes.actualizacion, 10, decimales);
-  form.Add<FImporte>({4, fila + 2}, ConCuota(ccRecxMora, param_.Cuota), ajustes.interes, 10, decimales);
-  form.Add<FImporte>({4, fila + 3}, ConCuota(ccDescto, param_.Cuota), ajustes.descuento, 10, decimales);
+  form.Add<FImporte>({4, fila + 1}, ConCuota(nombres_, ccRecxAct, param_.Cuota), ajustes.actualizacion, 10, decimales);
+  form.Add<FImporte>({4, fila + 2}, ConCuota(nombres_, ccRecxMora, param_.Cuota), ajustes.interes, 10, decimales);
+  form.Add<FImporte>({4, fila + 3}, ConCuota(nombres_, ccDescto, param_.Cuota), ajustes.descuento, 10, decimales);
   if (form.Confirma()) return ajustes;
   form.Show({4, fila, 60, fila + 3});
   return std::nullopt;
@@ -179,7 +182,7 @@ bool PagoDeCuotas::ImPantalla(const TAlumno& alumno, const SaldoDeCuota& saldo, 
       CalculaRecargo(liquidada_, caja, ajustes, param_.Cuota, param_.FPago, saldo.Saldo, decimales);
   if (caja > 1 && caja < kCajaDeAtraso) {
     const Cifra importe = Using(pago.movimientos.front().Importe, kAnchoDeLinea, decimales);
-    WriteStr({1, filaExtra}, "   " + ConCuota(caja - 1, param_.Cuota) + importe + Spc(17) + importe);
+    WriteStr({1, filaExtra}, "   " + ConCuota(nombres_, caja - 1, param_.Cuota) + importe + Spc(17) + importe);
   }
   MuestraTotales(pago);
   if (pago.SinImporte()) {
@@ -228,8 +231,6 @@ Grabacion PagoDeCuotas::Graba(const TAlumno& alumno, const SaldoDeCuota& saldo, 
 
 void Pagos() {
   const Ventana ventana({4, 3, 77, 23}, " Pago de Cuotas Debitadas (Total o Parcial) ");
-  LeeCodigo();
-  LeeLuPago();
   PagoDeCuotas pago;
   pago.Atiende();
 }

@@ -43,6 +43,9 @@ class PagoAdelantado {
     return Tarifario().Liquida(alumno, param_.Cuota, {.valor = param_.ACuota, .porcentaje = porcentaje});
   }
 
+  // Read as the command opens: a name changed at another workstation shows the next time.
+  const RCodigoTipo nombres_ = LeeCodigo();
+  const RLuPagoTipo lugares_ = LeeLuPago();
   TipodePago tipo_;
   ParametrosDePago param_;
   CuotaLiquidada liquidada_;
@@ -58,8 +61,8 @@ PagoAdelantado::PagoAdelantado(TipodePago tipo)
                .filaDeAyuda = kFilaDeTeclasDePago,
                .porLegajo = true}) {
   param_.Cuota = param_.ACuota = Cuota::DelCiclo(0, Ciclo_Actual);
-  form_.Add<FByte>({2, 2}, " Lugar de Pago   : ", param_.LPago, 1, kLugaresDePago).Describe([](int lugar) {
-    return UsingS(RLuPago[lugar], 20);
+  form_.Add<FByte>({2, 2}, " Lugar de Pago   : ", param_.LPago, 1, kLugaresDePago).Describe([this](int lugar) {
+    return UsingS(lugares_[lugar], 20);
   });
   form_.Add<TCuota>({2, 3}, " Cuota Nro.      : ", param_.Cuota);
   form_.Add<TCuota>({35, 3}, " A valor Cuota Nro.: ", param_.ACuota);
@@ -107,7 +110,7 @@ void PagoAdelantado::ImPantalla(const TAlumno& alumno, int caja) {
   PagoAlVencimiento pago = CalculaRecargo(liquidada_, caja, {}, param_.Cuota, param_.FPago, 0, RConfig.Decimales);
   if (caja > 1) {
     const Cifra recargo = Using(pago.movimientos.front().Importe, kAnchoDeLinea, RConfig.Decimales);
-    WriteStr({1, fila}, "   " + ConCuota(caja - 1, param_.Cuota) + recargo + Spc(17) + recargo);
+    WriteStr({1, fila}, "   " + ConCuota(nombres_, caja - 1, param_.Cuota) + recargo + Spc(17) + recargo);
   }
   AgregaDescuento(pago, fila + 1);
   WriteStr({55, 14}, " [ " + Using(pago.pago, kAnchoDeTotal, RConfig.Decimales) + " ] ", kInverso);
@@ -119,7 +122,7 @@ void PagoAdelantado::AgregaDescuento(PagoAlVencimiento& pago, int fila) const {
   const int decimales = RConfig.Decimales;
   double descuento = 0;
   Form form;
-  form.Add<FImporte>({4, fila}, ConCuota(ccDescto, param_.Cuota), descuento, 10, decimales);
+  form.Add<FImporte>({4, fila}, ConCuota(nombres_, ccDescto, param_.Cuota), descuento, 10, decimales);
   if (!form.Confirma()) {
     descuento = 0;
     form.Show();
@@ -162,8 +165,6 @@ void PagosAdelantados(TipodePago tipo) {
   const Ventana ventana({4, 3, 77, 23}, tipo == TipodePago::PagoAd_Normal
                                             ? " Pago de Aranceles (Cuotas Adelantadas) "
                                             : " Pago de Aranceles (Cuotas Adelantadas S.A.R) ");
-  LeeCodigo();
-  LeeLuPago();
   PagoAdelantado pago(tipo);
   pago.Atiende();
 }

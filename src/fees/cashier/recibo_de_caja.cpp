@@ -29,14 +29,14 @@ struct Confirmacion {
   double RecDoc = 0;  // the documents' interest
 };
 
-void AgregaLugar(Form& form, int& lugar) {
-  form.Add<FByte>({2, 6}, " Lugar de Pago  : ", lugar, 1, MaxLuPago).Describe([](int valor) {
-    return UsingS(RLuPago[valor], 20);
+void AgregaLugar(Form& form, int& lugar, const RLuPagoTipo& lugares) {
+  form.Add<FByte>({2, 6}, " Lugar de Pago  : ", lugar, 1, MaxLuPago).Describe([&lugares](int valor) {
+    return UsingS(lugares[valor], 20);
   });
 }
 
 // False after ESC.
-bool Confirma(const TAlumno& alumno, TipoPago tipo, Confirmacion& confirmacion) {
+bool Confirma(const CuotaEnCaja& cuota, TipoPago tipo, Confirmacion& confirmacion) {
   constexpr int kLargoDeCheque = 15;
   constexpr int kLargoDeTarjeta = 31;
   const Ventana ventana({12, 11, 68, 22}, " Confirmación de Pago "_cp, kInverso, kInverso);
@@ -47,14 +47,14 @@ bool Confirma(const TAlumno& alumno, TipoPago tipo, Confirmacion& confirmacion) 
     case TipoPago::pgChEfectivo:
       form.Add<FStr>({2, 2}, " Cheque Número. : "_cp, confirmacion.Cheq, kLargoDeCheque);
       form.Add<FStr>({2, 4}, " Banco          : ", confirmacion.Banc, kLargoDeCheque);
-      AgregaLugar(form, confirmacion.LPago);
+      AgregaLugar(form, confirmacion.LPago, cuota.lugares);
       break;
     case TipoPago::pgTarjeta:
       confirmacion.LPago = lpDebAuto;
-      if (const std::optional<RFliaTipo> familia = Flia.Busca(alumno.NFlia))
+      if (const std::optional<RFliaTipo> familia = Flia.Busca(cuota.alumno.NFlia))
         confirmacion.Tarj = Corta("VISA B.C.A. " + familia->Debito_Tarjeta, kLargoDeTarjeta);
       form.Add<FStr>({2, 2}, " Tarjeta Créd.  : "_cp, confirmacion.Tarj, kLargoDeTarjeta);
-      AgregaLugar(form, confirmacion.LPago);
+      AgregaLugar(form, confirmacion.LPago, cuota.lugares);
       break;
     case TipoPago::pgDocumento:
       confirmacion.LPago = lpDocumento;
@@ -94,7 +94,7 @@ std::vector<RCCTipo> Movimientos(const CuotaEnCaja& cuota, const Cobro& cobro, T
 // Records the payment under the receipt's number. False, after saying why, when nothing was recorded.
 bool InPago(CuotaEnCaja& cuota, const Cobro& cobro, TipoPago tipo, DatosDeRecibo& datos, Numerador& recibos) {
   Confirmacion confirmacion;
-  if (!Confirma(cuota.alumno, tipo, confirmacion)) return false;
+  if (!Confirma(cuota, tipo, confirmacion)) return false;
   switch (tipo) {
     case TipoPago::pgNo: break;
     case TipoPago::pgChEfectivo:
@@ -134,7 +134,7 @@ std::optional<Cobro> CalculaCobro(CuotaEnCaja& cuota) {
                      .original = tarifario.TarifaDe(nivel, param.Cuota, param.ValorOrig),
                      .actual = tarifario.TarifaDe(nivel, param.Cuota, param.ValorCuota),
                      .becas = tarifario.Becas(),
-                     .nombres = RCodigo,
+                     .nombres = cuota.nombres,
                      .saldo = cuota.saldo.Saldo,
                      .pagoSaldo = cuota.pagoSaldo,
                      .hoy = GetFecha(),

@@ -4,6 +4,7 @@
 #include "fees/calc/saldo.h"
 #include "fees/cashier/importe_a_cobrar.h"
 #include "tables/students/alumno.h"
+#include "workstation/parametros.h"
 
 namespace tizaro {
 
@@ -20,6 +21,8 @@ struct CuotaEnCaja {
   SaldoDeCuota saldo;       // read when the key was pressed
   bool pagoSaldo = false;   // it pays what earlier partial payments left
   int reciboPropuesto = 0;  // the counter's next when the fee was loaded
+  const RCodigoTipo& nombres;
+  const RLuPagoTipo& lugares;
 };
 
 // What the fee owes now, or nothing after saying why not; then the percentage on the form is cleared.

@@ -196,7 +196,6 @@ bool Cobra(const Parametros& p, int propuesto, const std::vector<TExportRec>& fa
 
 void PagoDebitoAuto() {
   const Ventana ventana({2, 7, 77, 23}, " Emisión de Recibos por Débito Automático "_cp);
-  LeeCodigo();
   int propuesto = 0;
   if (!IntentaConArchivos([&] { propuesto = kContadorDeRecibos.Propuesto(); })) return;
   Parametros p{.rangos = {{Cuota(0, AnioDe(Ciclo_Actual)), Cuota(0, AnioDe(Ciclo_Actual))}}, .Nro_Recibo = propuesto};

@@ -24,13 +24,12 @@ struct Parametros {
   Cuota cuota = Cuota::DelCiclo(0, Ciclo_Actual);
 };
 
-void Encabezado(const Parametros& parametros, int hoja) {
+void Encabezado(const Parametros& parametros, const std::string& nombreDelCodigo, int hoja) {
   Println(PicaOn + CondOff + LineaDeTitulo("AUDITORIA DE CTA. CTE.  --  %-31s%s - Hoja : %d", hoja));
   Raya(kAncho);
   // Codes 14 and 15 have no name.
   Println("Nivel : " + StrL(parametros.Nivel) + " " + NombreDeNivel(parametros.Nivel) + "   --   Código : "_cp +
-          StrL(parametros.Codigo) + " " + RCodigo.OVacio(parametros.Codigo) +
-          "   --   Cuota : " + MCuota(parametros.cuota));
+          StrL(parametros.Codigo) + " " + nombreDelCodigo + "   --   Cuota : " + MCuota(parametros.cuota));
   EntreRayas(kAncho, {"Leg. Apellido y Nombre                Recibo   Importe  Fecha      Observ."});
 }
 
@@ -45,8 +44,8 @@ std::string Observacion(const TAlumno& alumno) {
 }
 
 void ImprimeAuditoria(const Parametros& parametros) {
-  LeeCodigo();
-  Listado listado({.lineas = 60, .encabezado = [&](int hoja) { Encabezado(parametros, hoja); }});
+  const std::string nombreDelCodigo = LeeCodigo().OVacio(parametros.Codigo);
+  Listado listado({.lineas = 60, .encabezado = [&](int hoja) { Encabezado(parametros, nombreDelCodigo, hoja); }});
   listado.NuevaHoja();
   double total = 0;
   for (const TAlumno& alumno :

@@ -2,6 +2,7 @@
 
 #include <array>
 #include <functional>
+#include <utility>
 
 #include "fees/reports/cuotas_por_grado.h"
 #include "fees/reports/pago_de_cuota.h"
@@ -63,9 +64,10 @@ std::string Cantidad(int cantidad, int total) {
 
 class Deudores {
  public:
-  Deudores(TipoDeudores tipo, const ParametrosDeCuotas& parametros)
+  Deudores(TipoDeudores tipo, const ParametrosDeCuotas& parametros, std::string nombreDeCuota)
       : tipo_(tipo),
         parametros_(parametros),
+        nombreDeCuota_(std::move(nombreDeCuota)),
         cuotas_(CuotasPedidas(parametros)),
         listado_({.encabezado = [this](int hoja) { Encabezamiento(hoja); }}) {}
 
@@ -121,9 +123,8 @@ class Deudores {
   }
 
   // The fee's name, padded so that the figures of every fee begin in one column.
-  static std::string Descripcion(Cuota cuota) {
-    const std::string& nombre = RCodigo[ccDebito];
-    return " " + nombre + " " + MCuota(cuota) + Spc(kAnchoDeDescripcion - Largo(nombre)) + " ";
+  std::string Descripcion(Cuota cuota) const {
+    return " " + nombreDeCuota_ + " " + MCuota(cuota) + Spc(kAnchoDeDescripcion - Largo(nombreDeCuota_)) + " ";
   }
 
   // Each fee's students with a charge, and how many of them paid it all, paid part of it and paid nothing.
@@ -156,6 +157,7 @@ class Deudores {
 
   TipoDeudores tipo_;
   const ParametrosDeCuotas& parametros_;
+  std::string nombreDeCuota_;  // the charge's name, before each fee in the summaries
   std::vector<Cuota> cuotas_;
   Listado listado_;
   Fecha hoy_ = GetFecha();
@@ -184,9 +186,7 @@ void ListaDeudores(TipoDeudores tipo) {
   if (!InParametros(parametros, forma)) return;
   const Impresion impresion = ResetImpre();
   if (!impresion) return;
-  LeeCodigo();
-
-  Deudores deudores(tipo, parametros);
+  Deudores deudores(tipo, parametros, LeeCodigo()[ccDebito]);
   for (const TAlumno& alumno : Alumno.Todos(AlumnoFlia, {Al_Parcial | AL_CicloActual, Ciclo_Actual})) {
     if (ImpreParada()) break;
     if (EnGrados(alumno, parametros)) deudores.Agrega(alumno);

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <optional>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "fees/calc/rango_de_cuotas.h"
@@ -86,8 +87,8 @@ std::string Centrado(const std::string& texto) {
 
 class Carta {
  public:
-  Carta(const Parametros& parametros, std::vector<std::string> texto)
-      : parametros_(parametros), texto_(std::move(texto)) {}
+  Carta(const Parametros& parametros, std::string nombreDeCuota, std::vector<std::string> texto)
+      : parametros_(parametros), nombreDeCuota_(std::move(nombreDeCuota)), texto_(std::move(texto)) {}
 
   void Imprime(const TAlumno& cabeza, const std::vector<RImpreTipo>& reclamos) {
     cabeza_ = &cabeza;
@@ -127,7 +128,7 @@ class Carta {
   }
 
   void Linea(const RImpreTipo& reclamo) {
-    std::string concepto = RCodigo.OVacio(ccDebito).substr(0, 9);
+    std::string concepto = nombreDeCuota_.substr(0, 9);
     concepto += Spc(10 - static_cast<int>(concepto.size()));
     std::string linea = "   " + StrL(reclamo.Nivel, 3) + StrL(reclamo.Legajo, 8) + "  " + reclamo.Nombre +
                         Spc(32 - static_cast<int>(reclamo.Nombre.size())) + concepto + MCuota(reclamo.Cuota);
@@ -147,6 +148,7 @@ class Carta {
   }
 
   const Parametros& parametros_;
+  std::string nombreDeCuota_;  // the charge's name, as each claimed fee's concept
   std::vector<std::string> texto_;
   Tarifario tarifario_;
   const TAlumno* cabeza_ = nullptr;
@@ -197,8 +199,8 @@ void ListaAvisos() {
   if (!InParametros(parametros)) return;
   const Impresion impresion = ImpresionDirecta();
   if (!impresion) return;
-  LeeCodigo();
-  Carta carta(parametros, LeeTextoDeReclamo());
+  std::string nombreDeCuota = LeeCodigo().OVacio(ccDebito);
+  Carta carta(parametros, std::move(nombreDeCuota), LeeTextoDeReclamo());
   // Vertical tab stops at the lines where the family, the text, the detail and the footer begin.
   Print(std::string{kEsc, 'B', 4, 12, 22, 42, 68, 0});
 

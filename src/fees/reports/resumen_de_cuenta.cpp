@@ -62,12 +62,12 @@ std::string NombreDe(DocTipo documento) {
   return alumno ? alumno->Nombre : "";
 }
 
-std::string LineaDeMovimiento(const RCCTipo& movimiento, double saldo, bool deFamilia) {
+std::string LineaDeMovimiento(const RCCTipo& movimiento, const RCodigoTipo& nombres, double saldo, bool deFamilia) {
   const bool conRecibo = movimiento.Codigo != ccDebito && movimiento.RecNro != 0;
   const Cifra importe = Using(movimiento.Importe, kAnchoDeImporte, RConfig.Decimales);
   const std::string vacio = Spc(kAnchoDeImporte);
   return " " + MFecha(movimiento.Fecha) + " " +
-         UsingS(RCodigo.OVacio(movimiento.Codigo) + " " + MCuota(movimiento.Cuota), 28) +
+         UsingS(nombres.OVacio(movimiento.Codigo) + " " + MCuota(movimiento.Cuota), 28) +
          (conRecibo ? MRec(static_cast<int>(movimiento.RecNro)) : StrL(movimiento.NDebito, 13)) + " " +
          (deFamilia ? UsingS(NombreDe(movimiento.Doc), kAnchoDeNombre) : "") + Spc(2) +
          (movimiento.Codigo < ccPago ? importe + vacio : vacio + importe) + Spc(3) +
@@ -79,7 +79,7 @@ bool ImprimeResumen(const TAlumno& alumno, const Parametros& parametros) {
   const Impresion impresion =
       parametros.Impre == kPorPantalla ? ImpresionEnVisor(" Resumen de Deuda ") : ImpresionDirecta();
   if (!impresion) return false;
-  LeeCodigo();
+  const RCodigoTipo nombres = LeeCodigo();
   Listado listado({.lineas = kSinSaltoDeHoja, .encabezado = [&](int) { Encabezamiento(alumno, parametros.xFlia); }});
   listado.HaceLugar();
   DebeYHaber cuenta;
@@ -87,7 +87,7 @@ bool ImprimeResumen(const TAlumno& alumno, const Parametros& parametros) {
     if (parametros.FFinal != 0 && movimiento.Fecha > parametros.FFinal) break;
     cuenta.Acumula(movimiento);
     if (movimiento.Fecha >= parametros.FInicial &&
-        !listado.Linea(LineaDeMovimiento(movimiento, cuenta.Saldo(), parametros.xFlia)))
+        !listado.Linea(LineaDeMovimiento(movimiento, nombres, cuenta.Saldo(), parametros.xFlia)))
       return true;
   }
   Print(Cadena(parametros.xFlia ? kAnchoDeFamilia : kAnchoDeAlumno, '-') + FF);

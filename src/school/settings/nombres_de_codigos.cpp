@@ -1,7 +1,5 @@
 #include "school/settings/nombres_de_codigos.h"
 
-#include <utility>
-
 #include "shapes/pantalla_de_parametros.h"
 #include "workstation/globales.h"
 #include "workstation/parametros.h"
@@ -9,23 +7,16 @@
 namespace tizaro {
 namespace {
 
-// One line for each code, from 0. The names change only when `graba` has stored them.
+// One line for each code, from 0, stored with `graba`.
 template <class Nombres>
-void EditaNombres(PantallaDeParametros& pantalla, int primeraFila, Nombres& nombres, void (*graba)()) {
+void EditaNombres(PantallaDeParametros& pantalla, int primeraFila, Nombres nombres, void (*graba)(const Nombres&)) {
   WriteStr({2, 2}, "   Código Nro.               Descripción"_cp);
   WriteStr({2, 3}, Cadena(59, U'─'_cp));
-  Nombres editados = nombres;
   Form form;
   for (int codigo = 0; Nombres::Tiene(codigo); ++codigo)
-    form.Add<FStr>({7, primeraFila + codigo}, FormatStr("  %2d     ......     ", codigo), editados[codigo], 20);
+    form.Add<FStr>({7, primeraFila + codigo}, FormatStr("  %2d     ......     ", codigo), nombres[codigo], 20);
   pantalla.Edita(form, [&] {
-    const Nombres anteriores = std::exchange(nombres, editados);
-    try {
-      graba();
-    } catch (...) {
-      nombres = anteriores;
-      throw;
-    }
+    graba(nombres);
     return true;
   });
 }
@@ -34,15 +25,13 @@ void EditaNombres(PantallaDeParametros& pantalla, int primeraFila, Nombres& nomb
 
 void AmCodigo() {
   PantallaDeParametros pantalla({9, 3, 71, 23}, " Tabla de Codigos ", 19, kPieDeParametros, EPath + "CODIGOS.DAT");
-  LeeCodigo();
-  EditaNombres(pantalla, 4, RCodigo, GrabaCodigo);
+  EditaNombres(pantalla, 4, LeeCodigo(), GrabaCodigo);
 }
 
 void AmLuPago() {
   PantallaDeParametros pantalla({9, 5, 71, 22}, " Tabla de Lugares de Pagos ", 16, kPieDeParametros,
                                 EPath + "LPAGOS.DAT");
-  LeeLuPago();
-  EditaNombres(pantalla, 5, RLuPago, GrabaLuPago);
+  EditaNombres(pantalla, 5, LeeLuPago(), GrabaLuPago);
 }
 
 }  // namespace tizaro

@@ -16,10 +16,11 @@ class Asientos : public Libros {
  protected:
   Asientos() {
     escuela.Puebla();
-    RLuPago[lpBanco] = "BANCO";
-    RLuPago[lpCaja] = "CAJA";
-    RLuPago[lpDocumento] = "DOCUMENTOS";
-    GrabaLuPago();
+    RLuPagoTipo lugares;
+    lugares[lpBanco] = "BANCO";
+    lugares[lpCaja] = "CAJA";
+    lugares[lpDocumento] = "DOCUMENTOS";
+    GrabaLuPago(lugares);
   }
 
   void Mueve(DocTipo alumno, Fecha fecha, int codigo, Cuota cuota, double importe, int lugar = 0) {

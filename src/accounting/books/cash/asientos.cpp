@@ -186,13 +186,13 @@ std::map<std::pair<int, Cuota>, double> DeudoresCobrados(const Movimientos& m) {
   return deudores;
 }
 
-void Asiento_2(const RParamTipo& p, const Movimientos& m) {
+void Asiento_2(const RParamTipo& p, const Movimientos& m, const RLuPagoTipo& lugares) {
   Asiento asiento("ASIENTO COBRANZAS DE ARANCELES  --  ", p, true);
   double total = m.Pagos.Total();
   if (!isCero(total)) {
     for (int lugar = 0; lugar <= MaxLuPago; ++lugar)
       if (const double pagado = m.Pagos.TotalxLuPago(lugar); !isCero(pagado))
-        asiento.Debe(std::string(kCuenta) + UsingS(RLuPago[lugar], 40), pagado);
+        asiento.Debe(std::string(kCuenta) + UsingS(lugares[lugar], 40), pagado);
     total += m.Descuentos.Total() + m.Incobrables.Total() + m.Anulaciones.Total();
     asiento.PorCuota("Descuentos Otorgados Nivel ", m.Descuentos.PorCuota(), 2);
     asiento.PorCuota("Deudores Incobrables Nivel ", m.Incobrables.PorCuota(), 2);
@@ -210,10 +210,10 @@ void Asiento_2(const RParamTipo& p, const Movimientos& m) {
   asiento.Totales(total);
 }
 
-void Asiento_3(const RParamTipo& p, double pagoDoc) {
+void Asiento_3(const RParamTipo& p, double pagoDoc, const RLuPagoTipo& lugares) {
   Asiento asiento("ASIENTO COBRANZAS DE DOCUMENTOS  --  ", p, true);
-  asiento.Debe(std::string(kCuenta) + UsingS(RLuPago[lpCaja], 40), pagoDoc);
-  asiento.Haber(std::string(kCuenta) + RLuPago[lpDocumento], pagoDoc);
+  asiento.Debe(std::string(kCuenta) + UsingS(lugares[lpCaja], 40), pagoDoc);
+  asiento.Haber(std::string(kCuenta) + lugares[lpDocumento], pagoDoc);
   asiento.Totales(pagoDoc);
 }
 
@@ -221,7 +221,7 @@ void Asiento_3(const RParamTipo& p, double pagoDoc) {
 
 void Asientos() {
   const Ventana ventana({4, 9, 77, 23}, " Asientos ");
-  LeeLuPago();
+  const RLuPagoTipo lugares = LeeLuPago();
   RParamTipo p;
   Form form;
   form.Add<FDate>({2, 2}, " Desde Fecha       : ", p.FInicial);
@@ -232,8 +232,8 @@ void Asientos() {
   Movimientos movimientos;
   if (!Acumula(p, movimientos)) return;
   Asiento_1(p, movimientos);
-  Asiento_2(p, movimientos);
-  Asiento_3(p, movimientos.PagoDoc);
+  Asiento_2(p, movimientos, lugares);
+  Asiento_3(p, movimientos.PagoDoc, lugares);
 }
 
 }  // namespace tizaro
