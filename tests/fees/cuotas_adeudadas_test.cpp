@@ -3,6 +3,7 @@
 
 #include "support/impreso.h"
 #include "support/puesto.h"
+#include "tables/fees/aranceles.h"
 #include "tables/students/familias.h"
 #include "tables/students/promesas.h"
 #include "ui/impresion/escp.h"
@@ -98,13 +99,35 @@ TEST_F(CuotasAdeudadas, UpdatedWithArrearsAndTheLastPaymentOfEachFamily) {
                   Alumno(1, 7, "ALVAREZ BETO") + "  3/26 " + Importes({"300,00", "180,00", "2,88", "482,88"}) +
                       Importes({"482,88", "2.890,08"}),
                   kPuntos, "Resumen de último pago registrado",
-                  Alumno(1, 7, "ALVAREZ BETO") + "05/03/26" + Der("200,00", 13) + "  (3/26)", kPuntos, "DEBE MARZO",
+                  Alumno(1, 7, "ALVAREZ BETO") + "05/03/26" + Der("200,00", 13) + "  ( 3/26)", kPuntos, "DEBE MARZO",
                   "LLAMAR AL PADRE", kPuntos, " Observaciones: \n\n\n\n", kIguales, Familia(2, "CASTRO"), kPuntos,
                   Alumno(3, 3, "CASTRO CARLA") + SbOn + "( 3/26)" + Importes({"700,00", "200,00", "5,40", "905,40"}) +
                       SbOff + Importes({"905,40", "905,40"}),
                   kPuntos, "Resumen de último pago registrado",
-                  Alumno(3, 4, "CASTRO CELIA") + "01/03/26" + Der("700,00", 13) + "  (3/26)", kPuntos,
+                  Alumno(3, 4, "CASTRO CELIA") + "01/03/26" + Der("700,00", 13) + "  ( 3/26)", kPuntos,
                   " Observaciones: \n\n\n\n", kGuiones, Total("3.795,48"), "\f"));
+}
+
+// April is called "ABR": its column and the fees of the last payment are the fee's five columns, alias or not.
+// Beto paid 100 of April on the day he paid 200 of March, the 5th.
+TEST_F(CuotasAdeudadas, AFeeWithAnAliasShowsItInTheColumnAndTheLastPayment) {
+  ASSERT_TRUE(CAlias.Graba({kAbril, "ABR"}));
+  escuela.Debita(kBeto, kAbril, 500, 20260401);
+  escuela.Movimiento(kBeto, ccParcial, kAbril, 100, 20260305);
+  const std::vector<std::string> lineas = Lineas("1\r1\r\r\r\r\r\r\r\r\r\rS");
+  ASSERT_GE(lineas.size(), 4U);
+  const std::vector<std::string> filas(lineas.begin() + 4, lineas.end());
+  EXPECT_THAT(
+      filas,
+      ElementsAre(
+          Familia(1, "ALVAREZ"), kPuntos,
+          Alumno(2, 15, "ALVAREZ ANA") + "  3/26 " + Importes({"1.000,00", "0,00", "0,00", "1.000,00"}),
+          Blancos(43) + " ABR   " + Importes({"1.200,00", "0,00", "0,00", "1.200,00"}) + Importes({"2.200,00"}),
+          Alumno(1, 7, "ALVAREZ BETO") + "  3/26 " + Importes({"300,00", "0,00", "0,00", "300,00"}),
+          Blancos(43) + " ABR   " + Importes({"400,00", "0,00", "0,00", "400,00"}) + Importes({"700,00", "2.900,00"}),
+          kPuntos, "Resumen de último pago registrado",
+          Alumno(1, 7, "ALVAREZ BETO") + "05/03/26" + Der("300,00", 13) + "  ( 3/26, ABR  )", kPuntos, "DEBE MARZO",
+          "LLAMAR AL PADRE", kPuntos, " Observaciones: \n\n\n\n", kGuiones, Total("2.900,00"), "\f"));
 }
 
 TEST_F(CuotasAdeudadas, WithoutUpdatingOnlyTheBalancesOfThoseStillAttending) {

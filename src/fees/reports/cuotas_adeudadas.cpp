@@ -60,10 +60,10 @@ class UltimosPagos {
     if (fecha > actual_.FPago) {
       actual_.FPago = fecha;
       actual_.Importe = importe;
-      actual_.CtaDesc = CuotaStr(cuota);
+      actual_.CtaDesc = MCuota(cuota);
     } else if (fecha == actual_.FPago) {
       actual_.Importe += importe;
-      actual_.CtaDesc = (actual_.CtaDesc + ", " + CuotaStr(cuota)).substr(0, 60);
+      actual_.CtaDesc = (actual_.CtaDesc + ", " + MCuota(cuota)).substr(0, 60);
     }
   }
 
@@ -183,7 +183,7 @@ class CuotasAdeudadas {
 
     Fecha promesa = 0;
     const bool pospuesta = !ReclamaCuota(alumno, cuota, hoy_, promesa);
-    const std::string texto = StrL(cuota.Nro(), 2) + "/" + CicloStr(cuota.Ciclo());
+    const std::string texto = MCuota(cuota);
     Print(pospuesta ? SbOn + "(" + texto + ")" : " " + texto + " ");
     const double total = deuda.mora + deuda.actual + saldo;
     Print(Using(saldo, kAnchoDeImporte, decimales) + Using(deuda.actual, kAnchoDeImporte, decimales) +
