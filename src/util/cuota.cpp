@@ -27,6 +27,8 @@ std::optional<Cuota> ACuota(std::string_view texto) {
 
 std::string CuotaStr(Cuota cuota) { return StrL(cuota.Nro()) + '/' + CicloStr(cuota.Ciclo()); }
 
+std::string NroYCiclo(Cuota cuota) { return StrL(cuota.Nro(), 2) + '/' + CicloStr(cuota.Ciclo()); }
+
 std::string GetAlias(Cuota cuota) {
   const auto alias = CtaAlias.find(cuota);
   return alias == CtaAlias.end() ? std::string() : alias->second;
@@ -34,7 +36,7 @@ std::string GetAlias(Cuota cuota) {
 
 std::string MCuota(Cuota cuota) {
   const std::string alias = GetAlias(cuota);
-  return UsingS(alias.empty() ? StrL(cuota.Nro(), 2) + '/' + CicloStr(cuota.Ciclo()) : alias, kLargoDeAlias);
+  return UsingS(alias.empty() ? NroYCiclo(cuota) : alias, kLargoDeAlias);
 }
 
 }  // namespace tizaro

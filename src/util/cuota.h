@@ -58,6 +58,8 @@ std::optional<int> AnioDeCuota(int64_t escrito);
 std::optional<Cuota> ACuota(std::string_view texto);
 // "3/26", as it is typed.
 std::string CuotaStr(Cuota cuota);
+// The number in two columns and the year in two digits, " 3/05": a fee in a list's column of its own, never its alias.
+std::string NroYCiclo(Cuota cuota);
 
 // The short names that the school gives to some fees ("MATR."), as last read from their table.
 inline constexpr int kLargoDeAlias = 5;

@@ -84,6 +84,22 @@ TEST_F(DeudaDeFamilia, TheListShowsEachFeeAndTheMarkedTotal) {
   EXPECT_EQ(total(), "Total:" + std::string(2, ' ') + Der("10.060,00", 10));
 }
 
+// Carla also owes March of 2005. The list is the same whether opened from its menu or with F7 at the cashier.
+TEST_F(DeudaDeFamilia, AnOldFeesYearShowsInTwoDigits) {
+  escuela.Debita(kCarla, Cuota(3, 2005), 100, 20050301);
+  for (const auto& [comando, tecla] : {std::pair{1371, CEsc}, {152, CF7}}) {
+    SCOPED_TRACE(comando);
+    Puesto puesto(escuela);
+    puesto.Menu(comando);
+    if (tecla != CEsc) puesto.Tecla(tecla);
+    puesto.Escribe("2\r").Tecla(CSave);
+    EXPECT_EQ(puesto.Texto({1 + 2, 2 + 6}, 74), Junta({"√ 3     3  ", Izq("CASTRO CARLA", 25), "  3/05 ",
+                                                       Der("100,00", 11), " ", Der("100,00", 11), " Impaga "}));
+    EXPECT_EQ(puesto.Texto({1 + 2, 2 + 7}, 74), Junta({"√ 3     3  ", Izq("CASTRO CARLA", 25), "  3/26 ",
+                                                       Der("7.000,00", 11), " ", Der("7.000,00", 11), " Impaga "}));
+  }
+}
+
 // 15060 in documents of 5000 from today, Monday 16 March, on the 10th; 10 May is a Sunday.
 TEST_F(DeudaDeFamilia, DocumentsAreWorkedOutAndPrinted) {
   Puesto puesto(escuela);

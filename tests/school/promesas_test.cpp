@@ -104,6 +104,17 @@ TEST_F(Promesas, PromisesAreSetMovedAndClearedOnLeaving) {
   EXPECT_THAT(puesto.Linea(5), Not(HasSubstr("ALVAREZ")));
 }
 
+// Carla owes March of 2005: its year shows in two digits in the list and in the promise's window.
+TEST_F(Promesas, AnOldFeesYearShowsInTwoDigits) {
+  escuela.Debita(tizaro::kCarla, Cuota(3, 2005), 800, 20050301);
+  Puesto puesto(escuela);
+  puesto.Menu(135).Escribe("2\r");
+  EXPECT_THAT(puesto.Linea(9), HasSubstr(Linea("  3     3  CASTRO CARLA", " 3/05", "", "Impaga")));
+  puesto.Tecla(CEnter);
+  // The window's inside starts one column and one row within its frame at column 20 of row 12.
+  EXPECT_EQ(puesto.Texto({20 + 2, 12 + 4}, 17), " Cuota   :  3/05 ");
+}
+
 TEST_F(Promesas, AFamilyMissingOrUnderReviewElsewhereIsRefused) {
   Puesto uno(escuela, {.maquina = "SECRETARIA"});
   uno.Menu(135).Escribe("1\r");

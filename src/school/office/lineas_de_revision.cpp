@@ -58,9 +58,9 @@ std::string LineaDeCuota(const TListRecord& l) {
   const Cuota cuota = l.Rec.Cuota;
   const std::string fecha = l.Rec.Fecha != 0 ? MFecha(l.Rec.Fecha) : "";
   if (l.Niv == 0)
-    return FormatStr(" %9d %-30s  %2d/%2d  %8s %-10s ", l.Rec.Doc.Numero, l.Nom, cuota.Nro(), cuota.Ciclo(), fecha,
+    return FormatStr(" %9d %-30s  %s  %8s %-10s ", l.Rec.Doc.Numero, l.Nom, NroYCiclo(cuota), fecha,
                      EstadoStr(l.Estado));
-  return FormatStr("  %1d  %4d  %-30s  %2d/%2d  %8s %-10s ", l.Niv, l.Leg, l.Nom, cuota.Nro(), cuota.Ciclo(), fecha,
+  return FormatStr("  %1d  %4d  %-30s  %s  %8s %-10s ", l.Niv, l.Leg, l.Nom, NroYCiclo(cuota), fecha,
                    EstadoStr(l.Estado));
 }
 

@@ -91,7 +91,7 @@ bool EditaPromesa(LineaDeRevision& linea) {
   if (linea.Tipo == trDocumento) return false;
   const Ventana ventana({20, 12, 75, 20}, "", kInverso, kInverso | kMarcoSimple);
   WriteStr({2, 2}, " Alumno  : " + linea.Nom, TextAttr());
-  WriteStr({2, 4}, FormatStr(" Cuota   : %2d/%2d ", linea.Rec.Cuota.Nro(), linea.Rec.Cuota.Ciclo() % 100), TextAttr());
+  WriteStr({2, 4}, " Cuota   : " + NroYCiclo(linea.Rec.Cuota) + " ", TextAttr());
   Fecha fecha = linea.Rec.Fecha;
   Form form(Fin_Enter);
   form.Add<FDate>({2, 6}, " Fecha   : ", fecha);
