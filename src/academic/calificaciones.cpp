@@ -140,7 +140,8 @@ class PantallaDeNotas {
 
   DocTipo documento_;
   int ciclo_ = 0;
-  NotasDelCiclo notas_;
+  NotasDelCiclo notas_;      // what the form shows and edits
+  NotasDelCiclo guardadas_;  // the page as read or last saved, which each pass of the editing starts from
   AnoElegido ano_;
   TDoc campoDeDocumento_{{2, 2}, " Documento (T-NN): ", documento_};
   FWord campoDeCiclo_{{2, 3}, " Ciclo Lectivo   : ", ciclo_, 1980, 2089};
@@ -180,7 +181,8 @@ PantallaDeNotas::PantallaDeNotas() {
     }
     CambiaModo(ano_, lineas_, ano_.modo == mfNormal ? mfExtra : mfNormal);
     form_.Show(kAreaDeLineas);
-    tecla = CEnter;
+    // On a line, editing goes on in the other view; on the year, the page starts again as last saved.
+    if (&campo != campoDeAno_) tecla = CEnter;
   };
   CambiaModo(ano_, lineas_, mfNormal);
 }
@@ -199,7 +201,11 @@ void PantallaDeNotas::Run() {
     while (PideCiclo()) {
       EditaRenglones({.bloqueado = !candado,
                       .edita = [this] { return Edita(); },
-                      .graba = [this] { return GrabaNotas(documento_, ciclo_, notas_, ano_.asignaturas); },
+                      .graba =
+                          [this] {
+                            guardadas_ = notas_;
+                            return GrabaNotas(documento_, ciclo_, notas_, ano_.asignaturas);
+                          },
                       .pregunta = "Confirma el borrado de las Calificaciones.",
                       .borra = [this] { return BorraNotas(documento_, ciclo_); }});
     }
@@ -229,7 +235,7 @@ bool PantallaDeNotas::PideAlumno() {
 }
 
 bool PantallaDeNotas::PideCiclo() {
-  notas_ = {};
+  notas_ = guardadas_ = {};
   CambiaModo(ano_, lineas_, mfNormal);
   EligeAno();
   form_.SetPagina(1);
@@ -238,14 +244,16 @@ bool PantallaDeNotas::PideCiclo() {
   char tecla = CSkip;
   while (tecla != CSave && tecla != CEnter && tecla != CEsc) tecla = campoDeCiclo_.Edit();
   if (tecla == CEsc) return false;
-  notas_ = LeeNotas(documento_, ciclo_);
-  EligeAno();
-  form_.SetPagina(1);
+  guardadas_ = LeeNotas(documento_, ciclo_);
   return true;
 }
 
-// A year of study without subjects has nothing to save, and F2 leaves its stored marks alone.
+// Each pass shows the page as it was read or last saved: what was typed and not saved with F2 is gone. A year of study
+// without subjects has nothing to save, and F2 leaves its stored marks alone.
 char PantallaDeNotas::Edita() {
+  notas_ = guardadas_;
+  EligeAno();
+  form_.SetPagina(1);
   while (true) {
     campoDeDocumento_.Show();
     campoDeCiclo_.Show();

@@ -6,6 +6,8 @@
 #include <unistd.h>
 
 #include <cerrno>
+#include <charconv>
+#include <csignal>
 #include <cstdio>
 #include <cstring>
 #include <utility>
@@ -66,14 +68,41 @@ int PideBloqueo(int descriptor, int orden, short tipo, int64_t byte, int64_t lar
 
 short Tipo(Archivo::Bloqueo bloqueo) { return bloqueo == Archivo::Bloqueo::Exclusivo ? F_WRLCK : F_RDLCK; }
 
-// A new file beside `ruta`, under a name that no other workstation is using.
+constexpr std::string_view kSufijoTemporal = ".tmp";
+
+// The copy of `ruta` that the process is writing to take its place.
+Ruta RutaTemporal(const Ruta& ruta, pid_t proceso) {
+  return ruta.native() + "." + std::to_string(proceso) + std::string(kSufijoTemporal);
+}
+
+// The process that made a file named as RutaTemporal names them.
+std::optional<pid_t> ProcesoDelTemporal(std::string_view nombre) {
+  if (!nombre.ends_with(kSufijoTemporal)) return std::nullopt;
+  nombre.remove_suffix(kSufijoTemporal.size());
+  const auto punto = nombre.rfind('.');
+  if (punto == std::string_view::npos || punto == 0) return std::nullopt;
+  const std::string_view numero = nombre.substr(punto + 1);
+  pid_t proceso = 0;
+  const auto [fin, error] = std::from_chars(numero.data(), numero.data() + numero.size(), proceso);
+  if (error != std::errc() || fin != numero.data() + numero.size() || numero.front() == '0' || proceso <= 0)
+    return std::nullopt;
+  return proceso;
+}
+
+// All the workstations run on one machine, so a process that is not found here has ended.
+bool Corre(pid_t proceso) { return kill(proceso, 0) == 0 || errno == EPERM; }
+
+// A new file beside `ruta`. No other process uses its name, and this one writes one such copy at a time, so a file
+// already there was left by an earlier process of the same number.
 Archivo CreaAlLado(const Ruta& ruta) {
-  for (int numero = getpid();; ++numero) {
+  const Ruta temporal = RutaTemporal(ruta, getpid());
+  for (int intento = 1;; ++intento) {
     try {
-      return {ruta.native() + "." + std::to_string(numero) + ".tmp", Archivo::Modo::Nuevo};
+      return {temporal, Archivo::Modo::Nuevo};
     } catch (const ErrorArchivo& error) {
-      if (error.Codigo() != EEXIST) throw ErrorArchivo(ruta, error.Codigo());
+      if (error.Codigo() != EEXIST || intento == 2) throw ErrorArchivo(ruta, error.Codigo());
     }
+    unlink(temporal.c_str());
   }
 }
 
@@ -191,6 +220,16 @@ void ReemplazaArchivo(const Ruta& ruta, std::string_view bytes) {
     throw ErrorArchivo(ruta, error.Codigo());
   }
   SincronizaCarpeta(std::filesystem::absolute(ruta).parent_path());
+}
+
+void BorraTemporalesAbandonados(const Ruta& carpeta) {
+  std::error_code error;
+  for (auto entrada = std::filesystem::directory_iterator(carpeta, error);
+       !error && entrada != std::filesystem::directory_iterator(); entrada.increment(error)) {
+    const auto proceso = ProcesoDelTemporal(entrada->path().filename().native());
+    std::error_code sinTipo;
+    if (proceso && !Corre(*proceso) && entrada->is_regular_file(sinTipo)) unlink(entrada->path().c_str());
+  }
 }
 
 void Renombra(const Ruta& origen, const Ruta& destino) {

@@ -87,6 +87,11 @@ std::optional<std::string> LeeArchivo(const Ruta& ruta);
 // Gives the file these contents durably. A reader, or a crash, finds the old file or the new one, whole.
 void ReemplazaArchivo(const Ruta& ruta, std::string_view bytes);
 
+// Removes from the folder the copies that a process left when it was killed while it replaced a file: each is named
+// "<file>.<process number>.tmp", and those of a process that still runs are being written and stay. What cannot be
+// removed is left, and a folder that cannot be read is passed over.
+void BorraTemporalesAbandonados(const Ruta& carpeta);
+
 void Renombra(const Ruta& origen, const Ruta& destino);
 void SincronizaCarpeta(const Ruta& carpeta);
 

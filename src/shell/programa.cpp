@@ -1,8 +1,11 @@
 #include "shell/programa.h"
 
+#include <algorithm>
 #include <cstdlib>
+#include <vector>
 
 #include "platform/ajustes.h"
+#include "platform/archivos.h"
 #include "platform/error.h"
 #include "school/settings/alias.h"
 #include "school/settings/ciclo_lectivo.h"
@@ -19,6 +22,7 @@
 #include "tables/students/familias.h"
 #include "tables/students/grados.h"
 #include "tables/students/promesas.h"
+#include "tables/todas.h"
 #include "ui/mensajes.h"
 #include "ui/menu.h"
 #include "ui/protector.h"
@@ -44,6 +48,20 @@ void FijaCarpetas() {
   UserPath = CarpetaDelEntorno("TIZA94DIR", "Error en USERPATH. Imposible Continuar");
   TmpPath = CarpetaDelEntorno("TIZA94TMP", "Error en TmpPath. Imposible Continuar");
   if (UserPath.empty()) UserPath = EPath;
+}
+
+// A workstation killed while it replaced a file left the new copy beside it, in one of the folders it writes in.
+void BorraTemporales() {
+  std::vector<std::string> carpetas = {"", EPath, UserPath, CPath, SecuPath};
+  for (const TPxEstado* tabla : TodasLasTablas()) carpetas.push_back(tabla->Carpeta());
+  std::ranges::sort(carpetas);
+  carpetas.erase(std::ranges::unique(carpetas).begin(), carpetas.end());
+  for (const std::string& carpeta : carpetas) {
+    try {
+      BorraTemporalesAbandonados(RutaReal(carpeta));
+    } catch (const ErrorArchivo&) {  // a drive without a folder: whoever uses it will say so
+    }
+  }
 }
 
 void LeeOpciones(std::string_view opciones) {
@@ -110,6 +128,7 @@ void Tizaro(std::string_view opciones) {
   FijaProtector({.minutos = RConfig.Slp_Tiempo, .tipo = RConfig.Slp_Tipo});
   LeeCtaAlias();
   FijaCarpetas();
+  BorraTemporales();
   LeeOpciones(opciones);
 
   Saluda();

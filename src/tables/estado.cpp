@@ -52,6 +52,7 @@ BaseDeDatos& TPxEstado::Base() const {
 }
 
 void TPxEstado::FijaCarpeta(const std::string& carpeta) {
+  carpeta_ = carpeta;
   estructura_ = std::make_shared<PxEstructura>(diseno_->Estructura(carpeta + nombre_));
 }
 

@@ -57,6 +57,8 @@ class TPxEstado {
   void Abre();
   void Cierra();
   void FijaCarpeta(const std::string& carpeta);
+  // Its folder, as the catalogue names it: empty for the start folder.
+  const std::string& Carpeta() const { return carpeta_; }
 
   int Cant();
   // Positions count from 1 in the current order.
@@ -117,6 +119,7 @@ class TPxEstado {
   Candado CandadoSegun(PxStatus estado, std::function<void()> suelta) const;
 
   std::string nombre_;
+  std::string carpeta_;
   std::shared_ptr<const Diseno> diseno_;
   std::shared_ptr<const PxEstructura> estructura_;
   BaseDeDatos* base_ = nullptr;  // null for Db

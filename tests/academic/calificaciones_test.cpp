@@ -61,16 +61,26 @@ TEST_F(Calificaciones, TheTextViewKeepsWhatWasTyped) {
   EXPECT_THAT(puesto.Linea(9), HasSubstr("Texto Otro Colegio o Dict. Interno"));
   // The text of a school takes 33 characters; that of a ruling, 60.
   puesto.Escribe(std::string(40, 'X')).Tecla(CBusca);
-  puesto.Escribe("\r\r\r2").Tecla(CBusca).Escribe(std::string(61, 'Y')).Tecla(CBusca);
-  // F6 on the year switches the view too, and loses nothing.
-  puesto.Tecla(CPrev, 9).Tecla(CBusca);
-  EXPECT_THAT(puesto.Linea(9), HasSubstr("Texto Otro Colegio"));
-  puesto.Tecla(CSave);
+  puesto.Escribe("\r\r\r2").Tecla(CBusca).Escribe(std::string(61, 'Y')).Tecla(CSave);
   const auto notas = NotasDe(kAna, 2026);
   ASSERT_EQ(notas.size(), 3);
   EXPECT_EQ(notas[0], Nota(1, 1, cdRegular, 20261201, 9, anSt_EsteColegio, std::string(33, 'X')));
   EXPECT_EQ(notas[1].Estado, anSt_DictInterno);
   EXPECT_EQ(notas[1].Extra, std::string(60, 'Y'));
+}
+
+TEST_F(Calificaciones, AnF6OnTheYearShowsThePageAsLastSaved) {
+  Anali.Graba(Nota(1, 1, cdRegular, 20260701, 7));
+  Puesto puesto(escuela);
+  puesto.Menu(233).Escribe("2-45000015\r2026\r");
+  // Free, with a 9, then a text in the other view; back on the year, F6 switches the view back and drops them.
+  puesto.Escribe("\r3\r\r9").Tecla(CBusca).Escribe("OTRA").Tecla(CPrev).Tecla(CBusca);
+  EXPECT_THAT(puesto.Linea(9), HasSubstr("Aprobada   Calif."));
+  EXPECT_THAT(puesto.Linea(11), HasSubstr("REG MATEMATICA                 0726       7.00     0  Este Est."));
+  EXPECT_EQ(puesto.Cursor().y, 7);  // on the year
+  puesto.Tecla(CSave);
+  EXPECT_THAT(NotasDe(kAna, 2026), ElementsAre(Nota(1, 1, cdRegular, 20260701, 7), Nota(1, 2, cdAdeuda, 20261201),
+                                               Nota(1, 3, cdAdeuda, 20261201)));
 }
 
 TEST_F(Calificaciones, AYearWithoutSubjectsSavesNothing) {

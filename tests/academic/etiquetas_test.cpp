@@ -39,7 +39,9 @@ TEST_F(Etiquetas, StudentLabelsGoTwoAcrossAndSkipThoseWhoLeft) {
                           Fila("N 1 | L    7 | G 101 | F    1", "N 2 | L   15 | G 201 | F    1"), blanca, blanca,
                           blanca, Fila("CASTRO CARLA"), Fila("*** Sin Grado *"), blanca, blanca, blanca,
                           Fila("N 3 | L    3 | G 301 | F    2"), blanca, blanca, blanca));
-  EXPECT_FALSE(puesto.EnElMenu());  // back at the parameters
+  // Back at the parameters, without the last sheet's progress.
+  EXPECT_THAT(puesto.Pantalla(), testing::HasSubstr("Hasta Grado"));
+  EXPECT_THAT(puesto.Pantalla(), testing::Not(testing::HasSubstr("Analizando")));
 }
 
 TEST_F(Etiquetas, ALevelAndAGradeRangeChooseAndTheSeventeenthLabelStartsANewBlock) {

@@ -1,6 +1,10 @@
 #include "platform/archivos.h"
 
 #include <gmock/gmock.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <set>
 
 #include "platform/codigos_de_tecla.h"
 #include "platform/cp437.h"
@@ -62,6 +66,50 @@ TEST(Archivos, AFailedReplacementLeavesOnlyTheOldFile) {
     EXPECT_EQ(carpeta.Lee("x.dat"), "viejo");
     EXPECT_EQ(std::ranges::distance(std::filesystem::directory_iterator(carpeta.Nombre())), 1);
   }
+}
+
+std::set<std::string> Nombres(const Ruta& carpeta) {
+  std::set<std::string> nombres;
+  for (const auto& entrada : std::filesystem::directory_iterator(carpeta)) nombres.insert(entrada.path().filename());
+  return nombres;
+}
+
+// A process that has ended, and whose number no other has taken yet.
+std::string ProcesoTerminado() {
+  const pid_t hijo = fork();
+  if (hijo == 0) _exit(0);
+  waitpid(hijo, nullptr, 0);
+  return std::to_string(hijo);
+}
+
+TEST(Archivos, TheCopiesOfAKilledProcessAreRemovedAndThoseOfOneThatRunsStay) {
+  const CarpetaTemporal carpeta;
+  const std::string muerto = ProcesoTerminado();
+  const std::string vivo = std::to_string(getpid());
+  const std::set<std::string> quedan = {"Liq.inf",
+                                        "Liq.inf." + vivo + ".tmp",
+                                        "Liq.inf.tmp",
+                                        "Liq.inf.0" + muerto + ".tmp",
+                                        "Liq.inf." + muerto + "x.tmp",
+                                        "Liq.inf." + muerto + ".TMP",
+                                        "." + muerto + ".tmp",
+                                        "SECU." + muerto + ".tmp"};
+  for (const std::string& nombre : quedan) carpeta.Escribe(nombre, "x");
+  std::filesystem::remove(carpeta / ("SECU." + muerto + ".tmp"));
+  std::filesystem::create_directory(carpeta / ("SECU." + muerto + ".tmp"));  // a folder is not a copy
+  for (const std::string& nombre : {"Liq.inf." + muerto + ".tmp", "TIZARO.JNL." + muerto + ".tmp"})
+    carpeta.Escribe(nombre, "x");
+  BorraTemporalesAbandonados(carpeta.Nombre());
+  EXPECT_EQ(Nombres(carpeta.Nombre()), quedan);
+  BorraTemporalesAbandonados(carpeta / "no hay tal");
+}
+
+TEST(Archivos, AReplacementTakesTheNameThatAnEarlierProcessOfItsNumberLeft) {
+  const CarpetaTemporal carpeta;
+  carpeta.Escribe("x.dat." + std::to_string(getpid()) + ".tmp", "resto");
+  ReemplazaArchivo(carpeta / "x.dat", "nuevo");
+  EXPECT_EQ(carpeta.Lee("x.dat"), "nuevo");
+  EXPECT_EQ(Nombres(carpeta.Nombre()), std::set<std::string>{"x.dat"});
 }
 
 TEST(Archivos, AByteLockExcludesOthersUntilItsFileIsClosed) {

@@ -71,13 +71,28 @@ TEST_F(CambiosMasivos, AStudentHeldElsewhereUndoesTheWholeRun) {
   EXPECT_THAT(puesto.Tecla(CEsc).Pantalla(), HasSubstr("Carga Automática de Grados"));
 }
 
+TEST_F(CambiosMasivos, ARunUndoneTakesItsProgressAway) {
+  const Retenida<TAlumno> dario(AlumH, {.Doc = kDario});
+  // Each reaches Ana (2-15) before Dario (2-20).
+  const struct {
+    int comando;
+    const char* teclas;
+  } kCasos[] = {{122, "2\r1\r30\r202"}, {1422, "2\r1\r30\r1/26\r2/26\rA\r"}, {1423, "3"}};
+  for (const auto& caso : kCasos) {
+    Puesto puesto(escuela);
+    const TextoDePantalla pantalla = puesto.Menu(caso.comando).Escribe(caso.teclas).Tecla(CSave).Pantalla();
+    EXPECT_THAT(pantalla, HasSubstr("Registro bloqueado por MARTA")) << caso.comando;
+    EXPECT_THAT(pantalla, testing::Not(HasSubstr("Legajo Nro.:"))) << caso.comando;
+  }
+}
+
 // A run reads its students first and holds each one only when it comes to it.
 TEST_F(CambiosMasivos, AChangeIsMadeOnTheStudentAsStoredWhenItIsHeld) {
   const TAlumno ana = Alumno.Busca(kAna, {Al_Completo, Ciclo_Actual}).value();
   const TAlumno beto = Alumno.Busca(kBeto, {Al_Completo, Ciclo_Actual}).value();
   escuela.Cambia(kAna, [](TAlumno& a) { a.Nombre = "ALVAREZ ANA MARIA"; });
   ASSERT_TRUE(Alumno.Borra(beto));
-  CorreCambio([&](CambioMasivo& corrida) {
+  CorreCambio({2, 9}, [&](CambioMasivo& corrida) {
     const auto aSala = [](TAlumno& a) { a.Info(Ciclo_Actual).Grado = 150; };
     return corrida.Cambia(beto, aSala) && corrida.Cambia(ana, aSala);
   });

@@ -84,6 +84,30 @@ TEST_F(Programa, EachWorkstationKeepsItsOwnSchoolYear) {
   EXPECT_EQ(LeeCLectivo(), kAnioDePrueba);
 }
 
+// Each file is written as a copy beside it, named after the process, which then takes its place.
+TEST_F(Programa, AWorkstationStartingRemovesTheCopiesThatAKilledOneLeft) {
+  escuela.Escribe("caja2/Ciclo.Lec", "\xEA\x07");
+  setenv("TIZA94DIR", (escuela / "caja2").c_str(), 1);
+  Puesto cortado(escuela, {.corte = [](OperacionDeDisco operacion, const Ruta& ruta) {
+                   return operacion == OperacionDeDisco::Renombrado && ruta.filename() == "Ciclo.Lec";
+                 }});
+  const std::string muerto = std::to_string(cortado.Hijo());
+  cortado.Menu(18).Escribe("2027").Tecla(CSave);
+  ASSERT_TRUE(cortado.Cortado());
+  const std::vector<std::string> abandonadas = {
+      "caja2/Ciclo.Lec." + muerto + ".tmp", "COMPRAS/Master.dat." + muerto + ".tmp", "TIZARO.JNL." + muerto + ".tmp"};
+  ASSERT_TRUE(exists(escuela / abandonadas[0]));
+  for (const std::string& copia : {abandonadas[1], abandonadas[2]}) escuela.Escribe(copia, "");
+
+  Puesto otro(escuela);
+  const std::string enCurso = "Liq.inf." + std::to_string(otro.Hijo()) + ".tmp";
+  escuela.Escribe(enCurso, "");
+  Puesto nuevo(escuela);
+  for (const std::string& copia : abandonadas) EXPECT_FALSE(exists(escuela / copia)) << copia;
+  EXPECT_TRUE(exists(escuela / enCurso));
+  EXPECT_EQ(LeeCLectivo(), kAnioDePrueba);
+}
+
 TEST_F(Programa, AFolderThatCannotBeWrittenStopsIt) {
   for (const auto& [variable, error] : {std::pair{"TIZA94TMP", "Error en TmpPath. Imposible Continuar"},
                                         {"TIZA94DIR", "Error en USERPATH. Imposible Continuar"}}) {

@@ -51,6 +51,7 @@ void Etiq_Alumno() {
     form.Add<FByte>({2, 2}, " Nivel Número    (0: Todos) : "_cp, p.Niv, 0, 4).Describe(FNivel);
     form.Add<FWord>({2, 4}, " Desde Grado ...            : ", p.DGrdo, 0, 999).Describe(FGrado);
     form.Add<FWord>({2, 5}, " Hasta Grado ...            : ", p.HGrdo, 0, 999).Describe(FGrado);
+    BorraFila(7);  // the last sheet's progress
     if (!PideParametros(form, {.x = 14, .y = 9})) return;
     const Impresion impresion = ResetImpre();
     if (!impresion) return;

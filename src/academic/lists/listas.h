@@ -45,10 +45,6 @@ void ListaCitas();
 
 // Labels of the attending students of a level and a range of grades.
 void Etiq_Alumno();
-// The unpaid fees and the promises of a range of families, with their notes when asked for.
-void ListaProme();
-// The appointments with the parents of a level's students between two dates, by date.
-void ListaCitas();
 
 // Labels addressed to the families of the students chosen, which the user confirms one by one.
 void Etiq_Flia();

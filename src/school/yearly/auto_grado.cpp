@@ -26,7 +26,7 @@ struct ParamDeGrado {
 bool CambiaGrados(CambioMasivo& corrida, const ParamDeGrado& p) {
   for (const TAlumno& alumno : Alumno.DeLegajos(p.Nivel, p.LInicial, p.LFinal, {Al_Completo, Ciclo_Actual}).Lista()) {
     if (!corrida.Cambia(alumno, [&p](TAlumno& cambiado) { cambiado.Info(Ciclo_Actual).Grado = p.Grado; })) return false;
-    MuestraAvance({2, 9}, " Actual. Legajo Nro.: ", alumno.Info(Ciclo_Actual).Legajo);
+    corrida.MuestraAvance(" Actual. Legajo Nro.: ", alumno.Info(Ciclo_Actual).Legajo);
   }
   return true;
 }
@@ -40,7 +40,7 @@ bool CopiaGrados(CambioMasivo& corrida, const ParamDeCopia& p) {
   const int proximo = Ciclo_Actual + 1;
   for (const TAlumno& alumno : Alumno.DeGrados(p.DGrado, p.DGrado, {Al_Completo, Ciclo_Actual}).Lista()) {
     if (!ExisteDebito(alumno.Doc, Cuota::DelCiclo(kMatricula, proximo))) continue;
-    MuestraAlumno({2, 7}, alumno);
+    corrida.MuestraAlumno(alumno);
     if (!corrida.Cambia(alumno, [&](TAlumno& cambiado) { cambiado.Info(proximo).Grado = p.HGrado; })) return false;
   }
   return true;
@@ -59,7 +59,7 @@ void AutoGrado() {
     FInt& grado = form.Add<FWord>({2, 6}, " Código de Grado    : "_cp, p.Grado, 100, 999).Describe(FGrado);
     if (!PideCambio(form, kPieDeCambio, {1, 11}, FaltaGrado(grado)) || p.Nivel == 0) return;
     // After a run the window asks for the next one; a run that a file failed keeps what was typed.
-    if (CorreCambio([&p](CambioMasivo& corrida) { return CambiaGrados(corrida, p); })) p = {};
+    if (CorreCambio({2, 9}, [&p](CambioMasivo& corrida) { return CambiaGrados(corrida, p); })) p = {};
   }
 }
 
@@ -73,7 +73,7 @@ void CopiaGrado() {
       form.Add<FWord>({2, 4}, FormatStr(" Hacia Grado (Ciclo %d) : ", AnioDe(Ciclo_Actual + 1)), p.HGrado, 100, 999)
           .Describe(FGrado);
   while (PideCambio(form, kPieDeAsignacion, {1, 9}, FaltaGrado(hacia)) && p.DGrado != 0 &&
-         !CorreCambio([&p](CambioMasivo& corrida) { return CopiaGrados(corrida, p); })) {
+         !CorreCambio({2, 7}, [&p](CambioMasivo& corrida) { return CopiaGrados(corrida, p); })) {
   }
 }
 

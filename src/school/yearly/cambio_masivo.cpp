@@ -23,22 +23,23 @@ bool CambioMasivo::Cambia(const TAlumno& leido, const std::function<void(TAlumno
   return Alumno.Refo(*alumno);
 }
 
-bool CorreCambio(const std::function<bool(CambioMasivo&)>& cambio) {
+bool CorreCambio(Punto avance, const std::function<bool(CambioMasivo&)>& cambio) {
   std::string ocupante;
   bool hecho = false;
   // The run's locks go with it, before any box waits for a key.
-  if (!IntentaConArchivos([&] {
-        CambioMasivo corrida;
-        Transaccion transaccion(*Db);
-        if (!cambio(corrida)) {
-          ocupante = corrida.Ocupante();
-          return;
-        }
-        transaccion.Commit();
-        hecho = true;
-      }))
-    return false;
+  const bool sinFallas = IntentaConArchivos([&] {
+    CambioMasivo corrida(avance);
+    Transaccion transaccion(*Db);
+    if (!cambio(corrida)) {
+      ocupante = corrida.Ocupante();
+      return;
+    }
+    transaccion.Commit();
+    hecho = true;
+  });
   if (hecho) return true;
+  BorraFila(avance.y);
+  if (!sinFallas) return false;
   if (ocupante.empty()) {
     AvisaQueNoSeGrabo();
   } else {
@@ -65,12 +66,12 @@ void Muestra(Punto lugar, std::string_view texto, std::string_view valor) {
 
 }  // namespace
 
-void MuestraAvance(Punto lugar, std::string_view texto, int legajo, std::string_view resto) {
-  Muestra(lugar, texto, FormatStr("%4d", legajo) + std::string(resto));
+void CambioMasivo::MuestraAvance(std::string_view texto, int legajo, std::string_view resto) const {
+  Muestra(avance_, texto, FormatStr("%4d", legajo) + std::string(resto));
 }
 
-void MuestraAlumno(Punto lugar, const TAlumno& alumno) {
-  Muestra(lugar, " Analizando Alumno ... : ", UsingS(alumno.Nombre, 30));
+void CambioMasivo::MuestraAlumno(const TAlumno& alumno) const {
+  Muestra(avance_, " Analizando Alumno ... : ", UsingS(alumno.Nombre, 30));
 }
 
 bool ExisteDebito(DocTipo alumno, Cuota cuota) { return CC.Por(IdxCCCodi).Busca(alumno, cuota, ccDebito).has_value(); }

@@ -51,7 +51,7 @@ bool CambiaCodigos(CambioMasivo& corrida, const ParamDeCodigo& p) {
       cambiado.Info(p.ACuota.Ciclo()).Codigo[p.ACuota.Nro()] = CvtCodigo(fuente, p.Codigo);
     });
     if (!hecho) return false;
-    MuestraAvance({2, 19}, " Actual. Legajo Nro.: ", alumno.Info(Ciclo_Actual).Legajo);
+    corrida.MuestraAvance(" Actual. Legajo Nro.: ", alumno.Info(Ciclo_Actual).Legajo);
   }
   return true;
 }
@@ -61,7 +61,7 @@ bool CopiaCodigos(CambioMasivo& corrida, int nro, int modo) {
   for (const TAlumno& alumno : Alumno.Todos(AlumnoNivel, {Al_Parcial, Ciclo_Actual}).Lista()) {
     if (modo != acTodos && ExisteDebito(alumno.Doc, cuota)) continue;
     const TCLInfoRec& info = alumno.Info(Ciclo_Actual);
-    MuestraAvance({2, 9}, " Actualizando Legajo Nro.: ", info.Legajo, "   " + NombreDeNivel(info.Nivel));
+    corrida.MuestraAvance(" Actualizando Legajo Nro.: ", info.Legajo, "   " + NombreDeNivel(info.Nivel));
     const bool hecho = corrida.Cambia(alumno, [nro](TAlumno& cambiado) {
       TCLInfoRec& suyo = cambiado.Info(Ciclo_Actual);
       suyo.Codigo[nro] = suyo.Codigo[nro - 1].substr(0, kCeldasDeCodigo);
@@ -107,7 +107,7 @@ void AutoCodigo() {
     form.Add<TRadio>({2, 16}, " Actualiza a ...... : ", p.Modo, 2, Modos());
     if (!PideCambio(form, "           ~F2~: Comienza                ~ESC~:Sale", {1, 21}) || p.Nivel == 0) return;
     // After a run the window asks for the next one; a run that a file failed keeps what was typed.
-    if (CorreCambio([&p](CambioMasivo& corrida) { return CambiaCodigos(corrida, p); })) p = {};
+    if (CorreCambio({2, 19}, [&p](CambioMasivo& corrida) { return CambiaCodigos(corrida, p); })) p = {};
   }
 }
 
@@ -120,7 +120,7 @@ void AutoCopia() {
   form.Add<FByte>({2, 4}, " Cuota a Actualizar : ", cuota, 2, kMaxNroCuota);
   form.Add<TRadio>({2, 6}, " Actualiza a ...... : ", modo, 2, Modos());
   while (PideCambio(form, kPieDeCambio, {1, 11}) &&
-         !CorreCambio([&](CambioMasivo& corrida) { return CopiaCodigos(corrida, cuota, modo); })) {
+         !CorreCambio({2, 9}, [&](CambioMasivo& corrida) { return CopiaCodigos(corrida, cuota, modo); })) {
   }
 }
 

@@ -23,7 +23,7 @@ bool Numera(CambioMasivo& corrida, int desde, int hasta) {
   for (const TAlRec& entrada : lista) {
     std::optional<TAlumno> alumno = Alumno.Busca(entrada.Doc, lectura);
     if (!alumno) continue;
-    MuestraAlumno({2, 7}, *alumno);
+    corrida.MuestraAlumno(*alumno);
     if (!corrida.Cambia(*alumno,
                         [numero = ++legajo](TAlumno& cambiado) { cambiado.Info(Ciclo_Actual).Legajo = numero; }))
       return false;
@@ -42,7 +42,7 @@ void AsignaLeg() {
   form.Add<FWord>({2, 2}, FormatStr(" Desde Grado (Ciclo %d) : ", anio), desde, 100, 999).Describe(FGrado);
   form.Add<FWord>({2, 4}, FormatStr(" Hasta Grado (Ciclo %d) : ", anio), hasta, 100, 999).Describe(FGrado);
   while (PideCambio(form, kPieDeAsignacion, {1, 9}) && desde != 0 &&
-         !CorreCambio([&](CambioMasivo& corrida) { return Numera(corrida, desde, hasta); })) {
+         !CorreCambio({2, 7}, [&](CambioMasivo& corrida) { return Numera(corrida, desde, hasta); })) {
   }
 }
 
