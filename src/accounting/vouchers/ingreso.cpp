@@ -336,7 +336,7 @@ void PantallaDeComprobantes::Lee(int codigo) {
 
 void PantallaDeComprobantes::Navega(IxLectura sentido) {
   RCHTipo vecino = registro_;
-  // A step past either end leaves the walk where it stood, so the first step back reads the voucher on view again.
+  // A step past the last leaves the walk on it, so the first step back reads the voucher on view again.
   if (!CH.Lee(vecino, IdxCHFecha, sentido)) return Beep();
   Lee(vecino.Codigo);
 }
