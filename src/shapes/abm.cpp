@@ -107,12 +107,15 @@ void CicloDeAbm::TomaCandado() {
   bloqueoPendiente_ = !MuestraCandado(candado_);
 }
 
+// A key that has no record stands between its neighbours: after a step that finds none, the walk goes back to where
+// the search for that key left it, so that the step the other way reads the record next to the key.
 void CicloDeAbm::Pasa(IxLectura sentido) {
   if (LeeRegistro(sentido)) {
     bloqueoPendiente_ = existe_ = true;
-  } else {
-    Beep();
+    return;
   }
+  Beep();
+  if (!existe_) VuelveALaClave();
 }
 
 bool CicloDeAbm::Guarda() {

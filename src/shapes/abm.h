@@ -71,6 +71,8 @@ class CicloDeAbm {
 
   virtual void EmpiezaRegistro() = 0;
   virtual bool LeeRegistro(IxLectura modo) = 0;
+  // Searches the record's key again, for the walk alone: the record on the screen does not change.
+  virtual void VuelveALaClave() = 0;
   virtual Candado BloqueaRegistro() = 0;
   virtual bool GrabaRegistro(bool existe) = 0;
   virtual bool BorraRegistro() = 0;
@@ -139,10 +141,15 @@ class Abm final : public CicloDeAbm {
 
   bool LeeRegistro(IxLectura modo) override {
     R leido = registro_;
-    // A step past either end leaves the walk where it stood, so the first step back reads the record shown again.
+    // A step past the last leaves the walk on it, so the first step back reads the record shown again.
     if (!lee_(leido, modo)) return false;
     registro_ = guardado_ = leido;
     return true;
+  }
+
+  void VuelveALaClave() override {
+    R buscado = registro_;
+    lee_(buscado, IxLectura::Key);
   }
 
   Candado BloqueaRegistro() override {

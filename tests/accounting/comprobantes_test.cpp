@@ -14,6 +14,7 @@
 namespace tizaro {
 namespace {
 
+using testing::AllOf;
 using testing::HasSubstr;
 using testing::Not;
 
@@ -95,6 +96,31 @@ TEST_F(Comprobantes, AVoucherWithAutomaticClosingIsSavedWithItsClosingLine) {
   EXPECT_THAT(puesto.Linea(kFilaDelDetalle), HasSubstr("Resmas y trapos"));
   EXPECT_THAT(puesto.Linea(kFilaDeLinea), Not(HasSubstr("LIBRERIA")));
   EXPECT_THAT(puesto.Linea(kFilaDeEstado), HasSubstr("F6:Consulta"));
+}
+
+// ESC on a voucher being typed drops its header and shows the one the screen keeps: at first operation 1 of today,
+// and after a save the header of the voucher saved.
+TEST_F(Comprobantes, EscDropsTheHeaderTypedForTheOneKept) {
+  Puesto puesto(escuela);
+  const auto cabecera = [&puesto] { return puesto.Linea(4) + puesto.Linea(5) + puesto.Linea(kFilaDelDetalle); };
+  puesto.Menu(36).Escribe("3\r150326\r1\r2-7\rCobro\r").Tecla(CEsc);
+  EXPECT_THAT(cabecera(), AllOf(HasSubstr("PAGO CAJA"), HasSubstr(": 160326"), Not(HasSubstr("COBRO")),
+                                Not(HasSubstr("150326")), Not(HasSubstr("FACTURA A")), Not(HasSubstr("Cobro"))));
+  EXPECT_THAT(puesto.Linea(kFilaDeEstado), HasSubstr("F6:Consulta"));
+
+  puesto.Escribe("1\r120326\r1\r3-15\rResmas y trapos\r500\r100\r").Tecla(CSave);
+  puesto.Escribe("3\r170326\r\r\rCobro\r").Tecla(CEsc);
+  EXPECT_THAT(cabecera(), AllOf(HasSubstr("PAGO CAJA"), HasSubstr(": 120326"), HasSubstr("FACTURA A"),
+                                HasSubstr("Resmas y trapos"), Not(HasSubstr("COBRO")), Not(HasSubstr("170326"))));
+
+  // What is saved next is what the screen shows.
+  puesto.Escribe("\r\r\r\r\r510\r50\r").Tecla(CSave);
+  EXPECT_EQ(CH.Busca(2), (RCHTipo{.Codigo = 2,
+                                  .Operacion = 1,
+                                  .Fecha = 20260312,
+                                  .Tipo = 1,
+                                  .Numero = 3'0000'0015,
+                                  .Detalle = "Resmas y trapos"}));
 }
 
 // Going back to change a purchase from PAPELERA SUR into a cash payment, which asks no supplier, drops the supplier and

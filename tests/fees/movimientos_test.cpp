@@ -108,6 +108,21 @@ TEST_F(Movimientos, StepsStayWithinTheStudent) {
   EXPECT_THAT(puesto.Linea(14), HasSubstr(": 010326"));
 }
 
+// Beto's document is the account's last, so past his last movement the table ends: the walk stays on that movement,
+// and the first step back reads it again. After Ana's last comes Beto's, and there the step back goes back (above).
+TEST_F(Movimientos, PastTheAccountsLastMovementTheFirstStepBackShowsItAgain) {
+  escuela.Debita(kBeto, kMarzo, 8000);
+  Puesto puesto(escuela);
+  puesto.Menu(146).Escribe("1-7\r010326\r0\r3/26").Tecla(CBusca).Tecla(CSig);
+  ASSERT_THAT(puesto.Linea(14), HasSubstr(": 050326"));
+  const int beeps = puesto.Beeps();
+  puesto.Tecla(CSig).Tecla(CSig);
+  EXPECT_EQ(puesto.Beeps(), beeps + 2);
+  EXPECT_THAT(puesto.Tecla(CAnt).Linea(14), HasSubstr(": 050326"));
+  EXPECT_THAT(puesto.Tecla(CAnt).Linea(14), HasSubstr(": 010326"));
+  EXPECT_EQ(puesto.Beeps(), beeps + 2);
+}
+
 // Typing another date over the charge brought up leaves nothing to delete, but the steps still go from the charge.
 TEST_F(Movimientos, AKeyTypedOverStepsFromTheMovementBroughtUp) {
   Puesto puesto(escuela);

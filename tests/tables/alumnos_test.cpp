@@ -86,9 +86,9 @@ TEST_F(Alumnos, StepsByLevelStayInTheSchoolYear) {
   ASSERT_TRUE(Alumno.Lee(alumno, Last, {Al_Completo, Ciclo_Actual}));
   EXPECT_FALSE(Alumno.Lee(alumno, Next, {Al_Completo, Ciclo_Actual}));
   EXPECT_EQ(alumno.Doc, kCarla);
-  // Past the year's last student the walk stays on her, as at the table's end: the first step back reads her again.
-  EXPECT_TRUE(Alumno.Lee(alumno, Previous, {Al_Completo, Ciclo_Actual}) && alumno.Doc == kCarla);
+  // Ana's row of next year ends the walk on Carla, the year's last, so the step back reads the one before her.
   EXPECT_TRUE(Alumno.Lee(alumno, Previous, {Al_Completo, Ciclo_Actual}) && alumno.Doc == kAna);
+  EXPECT_TRUE(Alumno.Lee(alumno, Next, {Al_Completo, Ciclo_Actual}) && alumno.Doc == kCarla);
 }
 
 TEST_F(Alumnos, WhatWasNotReadIsKeptAndFollowsANewDocument) {

@@ -102,7 +102,7 @@ class PantallaDeComprobantes {
   // False when a file failed: the voucher then stays on view as typed, to be saved again.
   bool Modifica();
   void Borra();
-  bool Consulta();
+  std::optional<RCHTipo> Consulta();
   void Lee(int codigo);
   void Navega(IxLectura sentido);
   Candado Retiene();
@@ -111,8 +111,11 @@ class PantallaDeComprobantes {
 
   const Ventana ventana_{{2, 2, 78, 24}, " Ingreso de Comprobantes "};
   const TOperaCol operaciones_;
+  // The header as the screen keeps it between passes. The form's fields write into cabecera_ as they are left, and F2
+  // takes what they hold into the record; ESC drops it.
+  RCHTipo registro_;
   RCHTipo cabecera_;
-  RCHTipo leida_;  // the stored voucher on view, as it was read: the form writes into cabecera_ as it goes
+  RCHTipo leida_;  // the stored voucher on view, as it was read
   std::vector<RCMovTipo> lineas_ = std::vector<RCMovTipo>(kMaxMovi);
   TValorCol valores_;
   RProVsTipo ocasional_;
@@ -167,7 +170,7 @@ void PantallaDeComprobantes::SaltaProveedor() {
 }
 
 void PantallaDeComprobantes::LimpiaRegistro() {
-  cabecera_ = {};
+  registro_ = {};
   std::ranges::fill(lineas_, RCMovTipo{});
   valores_.clear();
   ocasional_ = {};
@@ -175,9 +178,9 @@ void PantallaDeComprobantes::LimpiaRegistro() {
 
 void PantallaDeComprobantes::InitReg() {
   if (std::exchange(conserva_, false) || estado_ == Es_Consulta) return;
-  if (cabecera_.Operacion == 0) cabecera_.Operacion = 1;
-  if (cabecera_.Fecha == 0) cabecera_.Fecha = GetFecha();
-  cabecera_.Codigo = 0;
+  if (registro_.Operacion == 0) registro_.Operacion = 1;
+  if (registro_.Fecha == 0) registro_.Fecha = GetFecha();
+  registro_.Codigo = 0;
   std::ranges::fill(lineas_, RCMovTipo{});
   ocasional_ = {};
   valores_.clear();
@@ -251,7 +254,7 @@ void PantallaDeComprobantes::PostEdit(char& tecla) {
 }
 
 RComproTipo PantallaDeComprobantes::Comprobante() const {
-  return {.Cabecera = cabecera_,
+  return {.Cabecera = registro_,
           .Mov = lineas_,
           .Valores = valores_,
           .Ocasional = ocasional_,
@@ -288,7 +291,7 @@ void PantallaDeComprobantes::Graba() {
 
 bool PantallaDeComprobantes::Modifica() {
   if (!MensajeConf(kAtencion,
-                   "Confirma la modificación del comprobante: "_cp + MCpro(cabecera_.Tipo, cabecera_.Numero)))
+                   "Confirma la modificación del comprobante: "_cp + MCpro(registro_.Tipo, registro_.Numero)))
     return true;
   const Escritura escritura = EscribeComprobante([this] { return ModificaComprobante(Comprobante()); });
   if (escritura == Escritura::Hecha) LimpiaRegistro();
@@ -302,7 +305,7 @@ void PantallaDeComprobantes::Borra() {
   estado_ = Es_Comienzo;
 }
 
-bool PantallaDeComprobantes::Consulta() {
+std::optional<RCHTipo> PantallaDeComprobantes::Consulta() {
   const Ventana ventana({15, 9, 55, 16}, " Parámetros de Búsqueda "_cp, kBrillante, kInverso);
   WriteStr({1, 6}, "     F2: Busca           ESC: Sale", kInverso);
   RCHTipo desde{.Operacion = cabecera_.Operacion, .Fecha = cabecera_.Fecha};
@@ -316,27 +319,24 @@ bool PantallaDeComprobantes::Consulta() {
       }};
   while (form.Confirma()) {
     desde.Codigo = 0;
-    if (const auto elegido = comprobantes.Elige(desde)) {
-      cabecera_ = *elegido;
-      return true;
-    }
+    if (const auto elegido = comprobantes.Elige(desde)) return elegido;
   }
-  return false;
+  return std::nullopt;
 }
 
 void PantallaDeComprobantes::Lee(int codigo) {
   LimpiaRegistro();
   const auto comprobante = LeeComprobante(codigo);
   if (!comprobante) return;
-  cabecera_ = leida_ = comprobante->Cabecera;
+  registro_ = leida_ = comprobante->Cabecera;
   std::ranges::copy(comprobante->Mov | std::views::take(kMaxMovi), lineas_.begin());
   valores_ = comprobante->Valores;
   ocasional_ = comprobante->Ocasional;
 }
 
 void PantallaDeComprobantes::Navega(IxLectura sentido) {
-  RCHTipo vecino = cabecera_;
-  // A step past either end leaves the walk where it stood, so the first step back reads the voucher on view again.
+  RCHTipo vecino = registro_;
+  // A step past the last leaves the walk on it, so the first step back reads the voucher on view again.
   if (!CH.Lee(vecino, IdxCHFecha, sentido)) return Beep();
   Lee(vecino.Codigo);
 }
@@ -346,7 +346,7 @@ Candado PantallaDeComprobantes::Retiene() {
   MarcaBloqueo(false);
   bloqueado_ = false;
   if (estado_ != Es_Consulta) return {};
-  RCHTipo guardada = cabecera_;
+  RCHTipo guardada = registro_;
   Candado candado = CH.LockReg(guardada);
   bloqueado_ = !MuestraCandado(candado);
   return candado;
@@ -356,6 +356,7 @@ Candado PantallaDeComprobantes::Retiene() {
 bool PantallaDeComprobantes::Atiende(char tecla) {
   switch (tecla) {
     case CSave:
+      registro_ = cabecera_;
       if (estado_ != Es_Consulta) {
         Graba();
       } else if (bloqueado_) {
@@ -371,9 +372,9 @@ bool PantallaDeComprobantes::Atiende(char tecla) {
       estado_ = Es_Comienzo;
       break;
     case CBusca:
-      if (Consulta()) {
-        CH.Lee(cabecera_, IdxCHFecha, IxLectura::Key);
-        Lee(cabecera_.Codigo);
+      if (std::optional<RCHTipo> elegido = Consulta()) {
+        CH.Lee(*elegido, IdxCHFecha, IxLectura::Key);
+        Lee(elegido->Codigo);
         estado_ = Es_Consulta;
       }
       break;
@@ -386,7 +387,7 @@ bool PantallaDeComprobantes::Atiende(char tecla) {
         Borra();
       }
       break;
-    case CF8: MuestraVtos(cabecera_.Codigo); break;
+    case CF8: MuestraVtos(registro_.Codigo); break;
     default: break;
   }
   return true;
@@ -396,6 +397,7 @@ void PantallaDeComprobantes::Run() {
   for (bool sigue = true; sigue;) {
     const Candado candado = Retiene();
     InitReg();
+    cabecera_ = registro_;
     dvtos_ = {};
     form_.SetPagina(1);
     form_.Show();

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <functional>
+#include <utility>
 
 #include "shapes/avisos.h"
 #include "shapes/browse/pedido_de_alumno.h"
@@ -73,12 +74,15 @@ class Mantenimiento {
   bool Borra();
   void Busca(const TAlumno& alumno);
   void Paso(const TAlumno& alumno, bool adelante);
+  // The movement brought up, as it is stored now; false when it is there no longer.
+  bool MuestraOtraVez();
 
   // Read as the command opens: a name changed at another workstation shows the next time.
   const RCodigoTipo nombres_ = LeeCodigo();
   const RLuPagoTipo lugares_ = LeeLuPago();
   RDatosTipo datos_;
   std::optional<RCCTipo> traido_;  // the movement last brought up by a search or a step since the student entry
+  bool trasElFinal_ = false;       // the last step ran past the account's last movement, which is on the form
   Form form_;
   PedidoDeAlumno pedido_;
 };
@@ -149,6 +153,7 @@ void Mantenimiento::Atiende() {
 }
 
 bool Mantenimiento::Tecla(char tecla, const TAlumno& alumno) {
+  const bool trasElFinal = std::exchange(trasElFinal_, false);
   switch (tecla) {
     case CEsc: return false;
     case CSave: return !Graba(alumno);
@@ -161,7 +166,10 @@ bool Mantenimiento::Tecla(char tecla, const TAlumno& alumno) {
       return !Borra();
     case CBusca: Busca(alumno); return true;
     case CSig: Paso(alumno, true); return true;
-    case CAnt: Paso(alumno, false); return true;
+    case CAnt:
+      // Past the account's end the walk stays on its last movement, so the first step back reads that one again.
+      if (!trasElFinal || !MuestraOtraVez()) Paso(alumno, false);
+      return true;
     default: return true;
   }
 }
@@ -262,10 +270,16 @@ void Mantenimiento::Paso(const TAlumno& alumno, bool adelante) {
       vecino = movimiento;
     }
   }
-  if (vecino)
-    Muestra(*vecino);
-  else
-    Beep();
+  if (vecino) return Muestra(*vecino);
+  Beep();
+  const std::optional<RCCTipo> ultimo = CC.Ultimo();
+  trasElFinal_ = adelante && ultimo && ultimo->Doc == alumno.Doc;
+}
+
+bool Mantenimiento::MuestraOtraVez() {
+  const std::optional<RCCTipo> guardado = CC.Busca(traido_->Doc, traido_->Fecha, traido_->Codigo, traido_->Cuota);
+  if (guardado) Muestra(*guardado);
+  return guardado.has_value();
 }
 
 }  // namespace

@@ -76,12 +76,12 @@ bool LeeDelAnio(RAlumClTipo& fila, IndiceDe<RAlumClTipo> indice, IxLectura modo)
     TrasElAnio(anio, indice);
     modo = IxLectura::Previous;
   }
-  const bool leida = AlumCl.Lee(fila, indice, modo);
-  if (leida && fila.Anio == anio) return true;
-  // The year's edges are its table's ends. Past the last student the walk waits just after the year, however often
-  // the step is tried, so the step back reads that student again; before the first it stands on that student.
-  if (modo == IxLectura::Next) TrasElAnio(anio, indice);
-  if (leida && modo == IxLectura::Previous) AlumCl.Lee(fila, indice, IxLectura::Next);
+  if (!AlumCl.Lee(fila, indice, modo)) return false;
+  if (fila.Anio == anio) return true;
+  // A step that meets another year ends the walk on the year's edge, on its last or first student, so the step the
+  // other way reads the one next to that student. Only past the table's own end does the step back read it again.
+  if (modo == IxLectura::Next) AlumCl.Lee(fila, indice, IxLectura::Previous);
+  if (modo == IxLectura::Previous) AlumCl.Lee(fila, indice, IxLectura::Next);
   return false;
 }
 
