@@ -33,8 +33,8 @@ bool InParametros(Parametros& parametros) {
   Form form;
   form.Add<FDate>({2, 2}, " Cuotas pagadas desde Fecha : ", parametros.FInicial);
   form.Add<FDate>({40, 2}, " Hasta Fecha : ", parametros.FFinal);
-  form.Add<FByte>({2, 4}, " Débito a Valor Cuota Nro.  : "_cp, parametros.NroCuota, 0, 14);
-  form.Add<FByte>({32, 4}, " / ", parametros.AnioCuota, 0, 189).Valida([](int anio) {
+  const FByte& numero = form.Add<FByte>({2, 4}, " Débito a Valor Cuota Nro.  : "_cp, parametros.NroCuota, 0, 14);
+  form.Add<FByte>(numero.Tras(), " / ", parametros.AnioCuota, 0, 189).Valida([](int anio) {
     return AnioDeCuota(anio).has_value();
   });
   return PideParametros(form, {.x = 15, .y = 9, .separacion = 13});
