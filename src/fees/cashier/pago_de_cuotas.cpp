@@ -118,6 +118,7 @@ void PagoDeCuotas::Atiende() {
     param_.Cuota = Cuota::DelCiclo(param_.Cuota.Nro(), Ciclo_Actual);
     recibo_ = 0;
     form_.Show();
+    pedido_.Borra();
     campoDeRecibo_.Show();
     WriteStr({23, 11}, Spc(5));
     TeclasDeLaFormaDePago();

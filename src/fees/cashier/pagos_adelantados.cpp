@@ -71,8 +71,6 @@ PagoAdelantado::PagoAdelantado(TipodePago tipo)
   form_.Add<TNCInt>({2, 5}, " Recibo Número   : "_cp, param_.Nro_Recibo, false);
   Regla(6);
   Regla(11);
-  WriteStr({2, 8}, " Documento (T-NN): ");
-  WriteStr({37, 8}, " Nivel-Legajo    : ");
   WriteStr({2, 10}, " Apellido y Nom. : ");
 }
 
@@ -83,6 +81,7 @@ void PagoAdelantado::Atiende() {
     param_.ACuota = Cuota::DelCiclo(param_.ACuota.Nro(), Ciclo_Actual);
     param_.Nro_Recibo = 0;
     form_.Show();
+    pedido_.Borra();
     TeclasDeLaFormaDePago();
     if (form_.Edit() == CEsc) return;
     param_.Porc_Pago = FRd(param_.Porc_Pago, 4);
