@@ -310,7 +310,9 @@ TEST_F(Caja, APaymentTakenMeanwhileElsewhereStopsThisOne) {
   AMarzo(puesto).Tecla(CF8);
   escuela.Movimiento(kAna, ccParcial, kMarzo, 5000);
   puesto.Tecla(CSave);
-  EXPECT_THAT(puesto.Pantalla(), HasSubstr("cambió en otro puesto"));
+  // The message and its keys end inside the frame of the window from column 9 to 71, rows 12 to 18.
+  EXPECT_EQ(puesto.Texto({10, 14}, 62), Izq("  La cuota cambió en otro puesto: nada se grabó.", 61) + "║");
+  EXPECT_THAT(puesto.Texto({10, 16}, 62), testing::EndsWith("Revise la Cta. Cte. y presione ESC." + Blancos(13) + "║"));
   puesto.Tecla(CEsc);
   EXPECT_THAT(Pagos(), SizeIs(1));
   EXPECT_THAT(puesto.Trabajos(), IsEmpty());

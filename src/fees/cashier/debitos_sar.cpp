@@ -4,6 +4,7 @@
 
 #include "fees/calc/saldo.h"
 #include "fees/calc/tarifario.h"
+#include "fees/cashier/avisos_de_cobro.h"
 #include "shapes/avisos.h"
 #include "tables/base.h"
 #include "tables/fees/cuenta_corriente.h"
@@ -18,8 +19,6 @@
 
 namespace tizaro {
 namespace {
-
-constexpr Rect kAviso{9, 15, 71, 21};
 
 struct Parametros {
   Fecha FInicial = 0;
@@ -73,7 +72,7 @@ bool Debita(const Parametros& parametros) {
     pagos.push_back(movimiento);
   }
   if (pagos.empty()) {
-    AvisaEnVentana(kAviso, "  ~No~ se encontraron ~Pagos S.A.R~ en el período solicitado."_cp);
+    AvisaEnVentana(avisos::kSinPagosSAR);
     return true;
   }
 
@@ -95,10 +94,12 @@ bool Debita(const Parametros& parametros) {
     if (resultado == Resultado::Retenido) ShowLock(CC.QuienBloquea());
     if (resultado == Resultado::Retenido || resultado == Resultado::Rechazado) ++rechazados;
   }
-  if (rechazados > 0)
-    AvisaEnVentana(kAviso, FormatStr("  ~%d~ débitos no pudieron grabarse, revise la Cta. Cte."_cp, rechazados));
-  else if (grabados == 0)
-    AvisaEnVentana(kAviso, "   ~Débitos Existentes~, no se realizaron nuevos débitos."_cp);
+  if (rechazados > 0) {
+    const std::string texto = FormatStr("  ~%d~ débitos no pudieron grabarse, revise la Cta. Cte."_cp, rechazados);
+    AvisaEnVentana({avisos::kAbajoAlto, texto});
+  } else if (grabados == 0) {
+    AvisaEnVentana(avisos::kDebitosExistentes);
+  }
   return true;
 }
 

@@ -2,6 +2,7 @@
 
 #include "fees/calc/saldo.h"
 #include "fees/calc/tarifario.h"
+#include "fees/cashier/avisos_de_cobro.h"
 #include "fees/cashier/cajas_de_vencimiento.h"
 #include "fees/cashier/graba_pago.h"
 #include "fees/cashier/pago_de_cuotas.h"
@@ -90,11 +91,9 @@ void PagoAdelantado::Atiende() {
 }
 
 void PagoAdelantado::Cobra(const TAlumno& alumno) {
-  if (BuscaDebito(alumno.Doc, param_.Cuota))
-    return AvisaEnVentana({9, 15, 71, 19}, "  Débito existente, No es Cuota Adelantada, presione ~ESC~."_cp, "");
+  if (BuscaDebito(alumno.Doc, param_.Cuota)) return AvisaEnVentana(avisos::kDebitoExistente);
   // A normal advance payment needs a part paid. A negative part is a refund against the whole fee, which is charged.
-  if (tipo_ == TipodePago::PagoAd_Normal && param_.Porc_Pago == 0)
-    return AvisaEnVentana({9, 15, 71, 19}, "   El Porcentaje de Pago debe ser mayor que 0, presione ~ESC~.", "");
+  if (tipo_ == TipodePago::PagoAd_Normal && param_.Porc_Pago == 0) return AvisaEnVentana(avisos::kPorcentajeCero);
   liquidada_ = Liquida(alumno, param_.Porc_Pago);
   if (const std::optional<int> caja = EligeVencimiento(liquidada_, false)) ImPantalla(alumno, *caja);
 }
