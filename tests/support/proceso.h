@@ -26,7 +26,9 @@ class DiscoAveriado {
   ~DiscoAveriado();
 
   void Falla(int codigo, int desde = 1, int veces = kSiempre);
-  // The disk works again.
+  // Only the printers' files fail, every time, with `codigo`: the folder IMPRESOS is on a disk of its own.
+  void FallaEnImpresos(int codigo);
+  // The disk works again, and so do the printers.
   void Repara() { Falla(0); }
   // How many operations have failed since Falla.
   int Fallidas() const;
