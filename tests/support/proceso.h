@@ -17,7 +17,8 @@ using CorteDeLuz = std::function<bool(OperacionDeDisco, const Ruta&)>;
 
 // A disk that the test makes fail while workstations run on it. Once told to, it fails the operation numbered
 // `desde` (counting every workstation's writes, syncs and renames from then on, from 1) and, for `veces` operations,
-// those after it, with `codigo`: ENOSPC for a full disk, EIO for a bad one. The printers are not on it.
+// those after it, with `codigo`: ENOSPC for a full disk, EIO for a bad one. The printers are not on it, unless the test
+// says so with FallaEnImpresos.
 class DiscoAveriado {
  public:
   DiscoAveriado();
