@@ -20,7 +20,7 @@ std::function<int(OperacionDeDisco, const Ruta&)> FallaDeDisco;
 
 namespace {
 
-std::string Causa(int codigo) {
+std::string CausaDe(int codigo) {
   switch (codigo) {
     case ENOENT:
     case ENOTDIR: return "no existe";
@@ -109,7 +109,9 @@ Archivo CreaAlLado(const Ruta& ruta) {
 }  // namespace
 
 ErrorArchivo::ErrorArchivo(const Ruta& ruta, int codigo)
-    : ErrorFatal("Error en el archivo " + TextoDeRuta(ruta) + ": " + Causa(codigo)), ruta_(ruta), codigo_(codigo) {}
+    : ErrorFatal("Error en el archivo " + TextoDeRuta(ruta) + ": " + CausaDe(codigo)), ruta_(ruta), codigo_(codigo) {}
+
+std::string ErrorArchivo::Causa() const { return CausaDe(codigo_); }
 
 Archivo::Archivo(const Ruta& ruta, Modo modo)
     : ruta_(ruta), descriptor_(Llama(ruta, [&] { return open(ruta.c_str(), Banderas(modo) | O_CLOEXEC, 0666); })) {}

@@ -17,6 +17,8 @@ class ErrorArchivo : public ErrorFatal {
   ErrorArchivo(const Ruta& ruta, int codigo);
   int Codigo() const { return codigo_; }  // an errno value
   const Ruta& Nombre() const { return ruta_; }
+  // What went wrong, in the office's words: "el disco está lleno".
+  std::string Causa() const;
 
  private:
   Ruta ruta_;

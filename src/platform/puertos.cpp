@@ -119,19 +119,29 @@ class PuertoAComando : public PuertoADescriptor {
 class PuertoACarpeta : public Puerto {
  public:
   explicit PuertoACarpeta(Ruta carpeta) : carpeta_(std::move(carpeta)) {}
+  PuertoACarpeta(const PuertoACarpeta&) = delete;
+  // A job given up before any of it was written leaves no file for the spooler to find.
+  ~PuertoACarpeta() override {
+    if (!archivo_ || escritos_ > 0) return;
+    std::error_code ignorado;
+    std::filesystem::remove(archivo_->Nombre(), ignorado);
+  }
 
   bool Escribe(std::string_view& bytes) override {
     if (bytes.empty()) return true;
     try {
       if (!archivo_) archivo_ = CreaElSiguiente();
       archivo_->Escribe(escritos_, bytes);
-    } catch (const ErrorArchivo&) {
+    } catch (const ErrorArchivo& error) {
+      falla_ = error;
       return false;
     }
     escritos_ += std::ssize(bytes);
     bytes = {};
     return true;
   }
+
+  std::optional<ErrorArchivo> Falla() const override { return falla_; }
 
  private:
   long UltimoNumero() const {
@@ -158,6 +168,7 @@ class PuertoACarpeta : public Puerto {
   Ruta carpeta_;
   std::optional<Archivo> archivo_;
   int64_t escritos_ = 0;
+  std::optional<ErrorArchivo> falla_;
 };
 
 // Gathers the job's many small writes into large ones, for the ports whose bytes nobody sees before they are handed
@@ -175,6 +186,7 @@ class PuertoReunido : public Puerto {
 
   bool Termina() override { return Vacia() && destino_->Termina(); }
   bool Entrega() override { return Vacia() && destino_->Entrega(); }
+  std::optional<ErrorArchivo> Falla() const override { return destino_->Falla(); }
 
  private:
   // What the port took leaves the buffer, so that a second try repeats nothing.

@@ -2,8 +2,10 @@
 #pragma once
 
 #include <memory>
+#include <optional>
 #include <string_view>
 
+#include "platform/archivos.h"
 #include "platform/rutas.h"
 
 namespace tizaro {
@@ -19,6 +21,9 @@ class Puerto {
   virtual bool Termina() { return true; }
   // Hands over what the job has so far, so that the paper can be handled before it goes on. False when it could not.
   virtual bool Entrega() { return true; }
+  // Why the last call that failed did, when it was a file that could not be written; nothing for a printer that does
+  // not answer.
+  virtual std::optional<ErrorArchivo> Falla() const { return std::nullopt; }
 };
 
 // LPT1 to LPT3; null when it cannot be opened. A job with no bytes leaves no file and runs no command.

@@ -38,22 +38,18 @@ Intento IntentaGrabar(const std::function<bool()>& escritura) {
 
 namespace {
 
-char EsperaEnVentana(Rect lugar, std::string_view texto, std::string_view pie, std::initializer_list<char> teclas) {
-  const Ventana ventana(lugar);
-  WriteCStr({1, 2}, texto);
-  WriteCStr({1, 4}, pie);
+char EsperaEnVentana(const Aviso& aviso, std::initializer_list<char> teclas) {
+  const Ventana ventana(aviso.lugar);
+  WriteCStr({1, 2}, aviso.texto);
+  WriteCStr({1, 4}, aviso.pie);
   Beep();
   return EsperaUnaDe(teclas);
 }
 
 }  // namespace
 
-void AvisaEnVentana(Rect lugar, std::string_view texto, std::string_view pie) {
-  EsperaEnVentana(lugar, texto, pie, {CEsc});
-}
+void AvisaEnVentana(const Aviso& aviso) { EsperaEnVentana(aviso, {CEsc}); }
 
-bool PreguntaEnVentana(Rect lugar, std::string_view texto, std::string_view pie) {
-  return EsperaEnVentana(lugar, texto, pie, {CSave, CEsc}) == CSave;
-}
+bool PreguntaEnVentana(const Aviso& aviso) { return EsperaEnVentana(aviso, {CSave, CEsc}) == CSave; }
 
 }  // namespace tizaro

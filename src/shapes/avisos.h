@@ -28,10 +28,17 @@ bool GrabaOAvisa(const std::function<bool()>& escritura);
 enum class Intento { Grabado, Rehusado, SinDisco };
 Intento IntentaGrabar(const std::function<bool()>& escritura);
 
-// Why something is refused, in a window of its own place and size, with the error tone. Waits for ESC.
-void AvisaEnVentana(Rect lugar, std::string_view texto,
-                    std::string_view pie = "                        Presione ~ESC~.");
+// A message in a window of its own place and size: the text on the window's second row and, two rows below, the keys.
+// Both are written from the first column inside the frame, so each must be no wider than the window's inside.
+struct Aviso {
+  Rect lugar;
+  std::string_view texto;
+  std::string_view pie = "                        Presione ~ESC~.";
+};
+
+// Why something is refused, with the error tone. Waits for ESC.
+void AvisaEnVentana(const Aviso& aviso);
 // The same for a question: true for F2, false for ESC.
-bool PreguntaEnVentana(Rect lugar, std::string_view texto, std::string_view pie);
+bool PreguntaEnVentana(const Aviso& aviso);
 
 }  // namespace tizaro

@@ -2,6 +2,8 @@
 
 #include <gmock/gmock.h>
 
+#include <cerrno>
+#include <filesystem>
 #include <functional>
 #include <optional>
 
@@ -81,6 +83,37 @@ TEST_F(Caja, ACashPaymentIsRecordedAndItsReceiptPrinted) {
   EXPECT_THAT(puesto.LineasImpresas(), Contains(kCargoDeMarzo));
   // The next student is asked for.
   EXPECT_EQ(puesto.Texto({25, 8}, 30), std::string(30, ' '));
+}
+
+// The printers are the numbered files of IMPRESOS, on a disk that fills up after the payment is recorded: the box
+// names the receipt's file and why it cannot be written, F2 prints it once there is room, and ESC leaves the payment
+// recorded without its receipt and without an empty file for the spooler.
+TEST_F(Caja, AReceiptThatTheDiskCannotTakeIsToldByItsFile) {
+  escuela.Debita(kBeto, kMarzo, 10000);
+  DiscoAveriado disco;
+  Puesto puesto(escuela, {.disco = &disco});
+  disco.FallaEnImpresos(ENOSPC);
+  AMarzo(puesto).Tecla(CF8).Tecla(CSave);
+  // The box at the foot of the screen, from column 2 to 55 and row 20 to 24.
+  EXPECT_THAT(puesto.Texto({3, 21}, 52), HasSubstr("ATENCION !!! : No se pudo grabar la impresión"));
+  EXPECT_EQ(puesto.Texto({3, 22}, 52), Izq("     IMPRESOS/000001.PRN: el disco está lleno.", 52));
+  EXPECT_THAT(puesto.Texto({3, 23}, 52), HasSubstr("F2: Reintenta    ESC: Aborta"));
+  EXPECT_THAT(Pagos(), SizeIs(1));
+  puesto.Tecla(CSave);
+  EXPECT_THAT(puesto.Pantalla(), HasSubstr("IMPRESOS/000001.PRN: el disco está lleno."));
+  disco.Repara();
+  puesto.Tecla(CSave);
+  ASSERT_THAT(puesto.Trabajos(), SizeIs(1));
+  EXPECT_THAT(puesto.LineasImpresas(), Contains(kCargoDeMarzo));
+
+  disco.FallaEnImpresos(ENOSPC);
+  puesto.Escribe("1-7\r3/26\r\r\r").Tecla(CF8).Tecla(CSave);
+  EXPECT_THAT(puesto.Pantalla(), HasSubstr("IMPRESOS/000002.PRN: el disco está lleno."));
+  puesto.Tecla(CEsc);
+  EXPECT_THAT(escuela.Movimientos(kBeto), SizeIs(2));
+  EXPECT_THAT(puesto.Trabajos(), SizeIs(1));
+  EXPECT_FALSE(std::filesystem::exists(escuela / "IMPRESOS" / "000002.PRN"));
+  EXPECT_THAT(puesto.Texto({25, 8}, 30), std::string(30, ' '));  // the next student is asked for
 }
 
 TEST_F(Caja, F2OnlyPrintsAndTakesTheNumber) {
@@ -310,7 +343,9 @@ TEST_F(Caja, APaymentTakenMeanwhileElsewhereStopsThisOne) {
   AMarzo(puesto).Tecla(CF8);
   escuela.Movimiento(kAna, ccParcial, kMarzo, 5000);
   puesto.Tecla(CSave);
-  EXPECT_THAT(puesto.Pantalla(), HasSubstr("cambió en otro puesto"));
+  // The message and its keys end inside the frame of the window from column 9 to 71, rows 12 to 18.
+  EXPECT_EQ(puesto.Texto({10, 14}, 62), Izq("  La cuota cambió en otro puesto: nada se grabó.", 61) + "║");
+  EXPECT_THAT(puesto.Texto({10, 16}, 62), testing::EndsWith("Revise la Cta. Cte. y presione ESC." + Blancos(13) + "║"));
   puesto.Tecla(CEsc);
   EXPECT_THAT(Pagos(), SizeIs(1));
   EXPECT_THAT(puesto.Trabajos(), IsEmpty());

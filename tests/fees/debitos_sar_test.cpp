@@ -2,6 +2,7 @@
 
 #include <gmock/gmock.h>
 
+#include "support/impreso.h"
 #include "support/puesto.h"
 #include "util/contador.h"
 #include "workstation/globales.h"
@@ -57,6 +58,14 @@ TEST_F(DebitosSAR, APaymentHeldElsewhereIsLeftForLater) {
   Corre();
   EXPECT_EQ(Codigos(escuela.Movimientos(kAna)), (std::vector<int>{ccDebito, ccPago}));
   EXPECT_EQ(Codigos(escuela.Movimientos(kBeto)), (std::vector<int>{ccDebito, ccParcial}));
+}
+
+// The fee whose value is charged shows its number and, after it on the row, its year (here the school year's 126).
+TEST_F(DebitosSAR, TheValueFeeShowsItsNumberAndYear) {
+  Puesto puesto(escuela);
+  puesto.Menu(164).Escribe("010326\r310326\r3\r");
+  // Row 4 of the window that opens at column 4 of row 12.
+  EXPECT_EQ(puesto.Texto({4 + 2, 12 + 4}, 38), " Débito a Valor Cuota Nro.  : " + Der("3", 2) + " / 126");
 }
 
 TEST_F(DebitosSAR, EachPaymentGetsItsCharge) {

@@ -101,8 +101,10 @@ class Pagos : public testing::Test {
   }
 
   // Place, fee, value, percentage and date of payment, then Ana.
-  Puesto& Paga(Puesto& puesto, std::string_view porcentaje = "100") {
-    puesto.Menu(161).Escribe("\r3/26\r\r").Tecla(CClear).Escribe(std::string(porcentaje) + "\r150326\r2-15\r");
+  Puesto& Paga(Puesto& puesto, std::string_view porcentaje = "100") { return Llena(puesto.Menu(161), porcentaje); }
+  // The same on the form already open.
+  static Puesto& Llena(Puesto& puesto, std::string_view porcentaje = "100") {
+    puesto.Escribe("\r3/26\r\r").Tecla(CClear).Escribe(std::string(porcentaje) + "\r150326\r2-15\r");
     return puesto;
   }
 
@@ -181,6 +183,28 @@ TEST_F(Pagos, ASettledFeeIsRefused) {
   Puesto puesto(escuela);
   Paga(puesto);
   EXPECT_THAT(puesto.Pantalla(), HasSubstr("ya ha sido Cancelada"));
+}
+
+// Each pass of the form asks for a new student: the keys, the name, the debit and the receipt number of the last one
+// are gone, whether its payment was recorded or not.
+TEST_F(Pagos, EachPassStartsWithoutTheLastStudent) {
+  const std::vector<std::function<void(Puesto&)>> casos = {
+      [](Puesto& puesto) { Llena(puesto).Escribe("56\r").Tecla(CEnter).Tecla(CSave); },
+      [](Puesto& puesto) { Llena(puesto).Escribe("56\r").Tecla(CEsc); },
+      [](Puesto& puesto) { puesto.Escribe("\r4/26\r\r\r150326\r2-15\r").Tecla(CEsc); },  // April is not charged
+  };
+  // Rows 7, 9 and 11 of the window that opens at column 4 of row 3.
+  const auto delAlumno = [](const Puesto& puesto) {
+    return Junta({puesto.Texto({5, 10}, 72), puesto.Texto({5, 12}, 72), puesto.Texto({5, 14}, 72)});
+  };
+  for (size_t caso = 0; caso < casos.size(); ++caso) {
+    Puesto puesto(escuela);
+    const std::string vacio = delAlumno(puesto.Menu(161));
+    EXPECT_THAT(vacio, HasSubstr(" Documento (T-NN): "));
+    casos[caso](puesto);
+    EXPECT_EQ(delAlumno(puesto), vacio) << "case " << caso;
+  }
+  EXPECT_THAT(Pagados(), SizeIs(1));
 }
 
 TEST_F(Pagos, LateAdjustmentsByHand) {

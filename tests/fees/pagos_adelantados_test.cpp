@@ -28,7 +28,11 @@ class PagosAdelantados : public testing::Test {
 
   // Place 2, April at its own value, paid on 15 March under receipt 1-77, by Ana; then the boxes.
   Puesto& Paga(Puesto& puesto, int comando, std::string_view porcentaje = "100") {
-    puesto.Menu(comando).Escribe("\r4/26\r4/26\r150326\r").Tecla(CClear);
+    return Llena(puesto.Menu(comando), porcentaje);
+  }
+  // The same on the form already open.
+  static Puesto& Llena(Puesto& puesto, std::string_view porcentaje) {
+    puesto.Escribe("\r4/26\r4/26\r150326\r").Tecla(CClear);
     puesto.Escribe(std::string(porcentaje) + "\r1-77\r2-15\r");
     return puesto;
   }
@@ -95,6 +99,29 @@ TEST_F(PagosAdelantados, SecondDueDateAndADiscount) {
   EXPECT_EQ(movimientos[2].Importe, 10800);
   EXPECT_EQ(movimientos[3].Codigo, ccDescto);
   EXPECT_EQ(movimientos[3].Importe, 200);
+}
+
+// Each pass of the form asks for a new student: the keys and the name of the last one are gone, whether its payment
+// was recorded or not.
+TEST_F(PagosAdelantados, EachPassStartsWithoutTheLastStudent) {
+  struct Caso {
+    int comando;
+    const char* porcentaje;
+    std::vector<char> teclas;
+  };
+  // Rows 8 and 10 of the window that opens at column 4 of row 3.
+  const auto delAlumno = [](const Puesto& puesto) { return puesto.Texto({5, 11}, 72) + puesto.Texto({5, 13}, 72); };
+  // In this order, since a charge recorded by the normal kind refuses the rest.
+  for (const Caso& caso : {Caso{163, "100", {CEnter, CSave, CSave}}, Caso{162, "100", {CEsc}}, Caso{162, "0", {CEsc}},
+                           Caso{162, "100", {CEnter, CSave, CSave}}}) {
+    Puesto puesto(escuela);
+    const std::string vacio = delAlumno(puesto.Menu(caso.comando));
+    EXPECT_THAT(vacio, HasSubstr(" Documento (T-NN): "));
+    Llena(puesto, caso.porcentaje);
+    for (const char tecla : caso.teclas) puesto.Tecla(tecla);
+    EXPECT_EQ(delAlumno(puesto), vacio) << caso.comando << " at " << caso.porcentaje << " %";
+  }
+  EXPECT_THAT(escuela.Movimientos(kAna), SizeIs(3));
 }
 
 TEST_F(PagosAdelantados, AChargedFeeIsRefused) {

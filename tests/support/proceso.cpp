@@ -17,6 +17,7 @@ struct DiscoAveriado::Estado {
   int desde;  // operations to go before the first that fails
   int veces;
   int fallidas;
+  int impresos;  // the code with which the printers' files fail
 };
 
 DiscoAveriado::DiscoAveriado() {
@@ -28,13 +29,16 @@ DiscoAveriado::DiscoAveriado() {
 DiscoAveriado::~DiscoAveriado() { munmap(estado_, sizeof(Estado)); }
 
 // Only one workstation at a time runs: the others wait for their keys.
-void DiscoAveriado::Falla(int codigo, int desde, int veces) { *estado_ = {codigo, desde, veces, 0}; }
+void DiscoAveriado::Falla(int codigo, int desde, int veces) { *estado_ = {codigo, desde, veces, 0, 0}; }
+
+void DiscoAveriado::FallaEnImpresos(int codigo) { *estado_ = {.impresos = codigo}; }
 
 int DiscoAveriado::Fallidas() const { return estado_->fallidas; }
 
 int DiscoAveriado::Responde(OperacionDeDisco, const Ruta& ruta) const {
   Estado& estado = *estado_;
-  if (estado.codigo == 0 || estado.veces == 0 || ruta.parent_path().filename() == "IMPRESOS") return 0;
+  if (ruta.parent_path().filename() == "IMPRESOS") return estado.impresos;
+  if (estado.codigo == 0 || estado.veces == 0) return 0;
   if (--estado.desde > 0) return 0;
   --estado.veces;
   ++estado.fallidas;

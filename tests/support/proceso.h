@@ -17,7 +17,8 @@ using CorteDeLuz = std::function<bool(OperacionDeDisco, const Ruta&)>;
 
 // A disk that the test makes fail while workstations run on it. Once told to, it fails the operation numbered
 // `desde` (counting every workstation's writes, syncs and renames from then on, from 1) and, for `veces` operations,
-// those after it, with `codigo`: ENOSPC for a full disk, EIO for a bad one. The printers are not on it.
+// those after it, with `codigo`: ENOSPC for a full disk, EIO for a bad one. The printers are not on it, unless the test
+// says so with FallaEnImpresos.
 class DiscoAveriado {
  public:
   DiscoAveriado();
@@ -26,7 +27,9 @@ class DiscoAveriado {
   ~DiscoAveriado();
 
   void Falla(int codigo, int desde = 1, int veces = kSiempre);
-  // The disk works again.
+  // Only the printers' files fail, every time, with `codigo`: the folder IMPRESOS is on a disk of its own.
+  void FallaEnImpresos(int codigo);
+  // The disk works again, and so do the printers.
   void Repara() { Falla(0); }
   // How many operations have failed since Falla.
   int Fallidas() const;

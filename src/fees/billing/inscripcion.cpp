@@ -81,7 +81,7 @@ bool Confirma(const TAlumno& alumno, const Inscripcion& inscripcion) {
   switch (resultado) {
     case Resultado::Confirmada: return true;
     case Resultado::YaConfirmada:
-      AvisaEnVentana({9, 12, 71, 18}, "   Débito ya realizado, la inscripción ha sido Confirmada."_cp);
+      AvisaEnVentana({{9, 12, 71, 18}, "   Débito ya realizado, la inscripción ha sido Confirmada."_cp});
       return true;
     case Resultado::Incompleta: Beep(); break;
     case Resultado::Rechazada: AvisaQueNoSeGrabo(); break;

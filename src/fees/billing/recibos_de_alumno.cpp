@@ -62,7 +62,7 @@ void ImprimeRecibos(const TAlumno& alumno, const Parametros& parametros, const s
   const Impresion impresion = ResetImpre(Dispositivo::Lpt1);
   if (!impresion) return;
   if (parametros.CInicial.Ciclo() != parametros.CFinal.Ciclo())
-    return AvisaEnVentana({6, 12, 75, 18}, " Las Cuotas a imprimir deben corresponder al mismo Ciclo Lect.");
+    return AvisaEnVentana({{6, 12, 75, 18}, " Las Cuotas a imprimir deben corresponder al mismo Ciclo Lect."});
 
   DatosDeRecibo datos{.Nivel = alumno.Info(parametros.CInicial.Ciclo()).Nivel, .Texto = LeeTexto()};
   InCheque(datos);

@@ -1,6 +1,7 @@
 #include "fees/cashier/caja.h"
 
 #include "fees/calc/tarifario.h"
+#include "fees/cashier/avisos_de_cobro.h"
 #include "fees/cashier/recibo_de_caja.h"
 #include "fees/documents/deuda_de_familia.h"
 #include "shapes/avisos.h"
@@ -259,7 +260,7 @@ bool Caja::CheqSaldo(const TAlumno& alumno) {
 
   saldo_ = tizaro::CheqSaldo(alumno.Doc, param_.Cuota, kReglaDeCaja);
   if (!saldo_.Debitada) {
-    AvisaEnVentana({9, 12, 71, 18}, "           ~Débito Inexistente ~, revise la Cta. Cte."_cp);
+    AvisaEnVentana(avisos::kDebitoInexistente);
     return false;
   }
   if (saldo_.Imp_Debito == 0) {
@@ -267,16 +268,14 @@ bool Caja::CheqSaldo(const TAlumno& alumno) {
     return true;
   }
   if (isCero(saldo_.Saldo)) {
-    AvisaEnVentana({9, 15, 71, 19}, "    La Cuota pedida ya ha sido Cancelada, presione ~ESC~.", "");
+    AvisaEnVentana(avisos::kCancelada);
     param_.Porc_Pago = 0;
     return false;
   }
   if (param_.Porc_Pago != 0) return true;
   param_.Porc_Pago = saldo_.Porc_Pago;
   if (param_.Porc_Pago == kCuotaEntera) {
-    if (PreguntaEnVentana({9, 12, 71, 18}, "    ~No~ se registran ~Pagos Parciales~ de la cuota pedida.",
-                          "      ~F2~: Confirma Pago Total (100 %)      ~ESC~: Sale"))
-      return true;
+    if (PreguntaEnVentana(avisos::kSinPagosParciales)) return true;
     param_.Porc_Pago = 0;
     return false;
   }
@@ -295,7 +294,7 @@ Field& Caja::AceptaCuotaDelLote() {
 
 bool Caja::ChequeaCuota() {
   if (!BuscaDebito(alumno_->Doc, param_.Cuota)) {
-    AvisaEnVentana({9, 12, 71, 18}, "           ~Débito Inexistente ~, revise la Cta. Cte."_cp);
+    AvisaEnVentana(avisos::kDebitoInexistente);
     return false;
   }
   // Only a fee newly accepted takes its own value: one already on the form keeps what the user set.

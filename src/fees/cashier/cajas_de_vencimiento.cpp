@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "fees/cashier/avisos_de_cobro.h"
 #include "platform/cp437.h"
 #include "platform/pantalla.h"
 #include "shapes/avisos.h"
@@ -54,10 +55,7 @@ std::optional<int> EligeVencimiento(const CuotaLiquidada& liquidada, bool conCaj
   }
 }
 
-void AvisaImporteCero() {
-  AvisaEnVentana({9, 12, 71, 18}, "   El Importe a cobrar es ~cero~, revise el ~Valor~ de la Cuota.",
-                 "                       ~ESC~: Sale");
-}
+void AvisaImporteCero() { AvisaEnVentana(avisos::kImporteCero); }
 
 int MuestraLineas(const LiqVecTipo& lineas) {
   int fila = kPrimeraLinea;

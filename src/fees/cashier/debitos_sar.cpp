@@ -4,6 +4,7 @@
 
 #include "fees/calc/saldo.h"
 #include "fees/calc/tarifario.h"
+#include "fees/cashier/avisos_de_cobro.h"
 #include "shapes/avisos.h"
 #include "tables/base.h"
 #include "tables/fees/cuenta_corriente.h"
@@ -19,8 +20,6 @@
 namespace tizaro {
 namespace {
 
-constexpr Rect kAviso{9, 15, 71, 21};
-
 struct Parametros {
   Fecha FInicial = 0;
   Fecha FFinal = 0;
@@ -33,8 +32,8 @@ bool InParametros(Parametros& parametros) {
   Form form;
   form.Add<FDate>({2, 2}, " Cuotas pagadas desde Fecha : ", parametros.FInicial);
   form.Add<FDate>({40, 2}, " Hasta Fecha : ", parametros.FFinal);
-  form.Add<FByte>({2, 4}, " Débito a Valor Cuota Nro.  : "_cp, parametros.NroCuota, 0, 14);
-  form.Add<FByte>({32, 4}, " / ", parametros.AnioCuota, 0, 189).Valida([](int anio) {
+  const FByte& numero = form.Add<FByte>({2, 4}, " Débito a Valor Cuota Nro.  : "_cp, parametros.NroCuota, 0, 14);
+  form.Add<FByte>(numero.Tras(), " / ", parametros.AnioCuota, 0, 189).Valida([](int anio) {
     return AnioDeCuota(anio).has_value();
   });
   return PideParametros(form, {.x = 15, .y = 9, .separacion = 13});
@@ -73,7 +72,7 @@ bool Debita(const Parametros& parametros) {
     pagos.push_back(movimiento);
   }
   if (pagos.empty()) {
-    AvisaEnVentana(kAviso, "  ~No~ se encontraron ~Pagos S.A.R~ en el período solicitado."_cp);
+    AvisaEnVentana(avisos::kSinPagosSAR);
     return true;
   }
 
@@ -95,10 +94,12 @@ bool Debita(const Parametros& parametros) {
     if (resultado == Resultado::Retenido) ShowLock(CC.QuienBloquea());
     if (resultado == Resultado::Retenido || resultado == Resultado::Rechazado) ++rechazados;
   }
-  if (rechazados > 0)
-    AvisaEnVentana(kAviso, FormatStr("  ~%d~ débitos no pudieron grabarse, revise la Cta. Cte."_cp, rechazados));
-  else if (grabados == 0)
-    AvisaEnVentana(kAviso, "   ~Débitos Existentes~, no se realizaron nuevos débitos."_cp);
+  if (rechazados > 0) {
+    const std::string texto = FormatStr("  ~%d~ débitos no pudieron grabarse, revise la Cta. Cte."_cp, rechazados);
+    AvisaEnVentana({avisos::kAbajoAlto, texto});
+  } else if (grabados == 0) {
+    AvisaEnVentana(avisos::kDebitosExistentes);
+  }
   return true;
 }
 

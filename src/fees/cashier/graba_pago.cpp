@@ -1,5 +1,6 @@
 #include "fees/cashier/graba_pago.h"
 
+#include "fees/cashier/avisos_de_cobro.h"
 #include "platform/cp437.h"
 #include "shapes/avisos.h"
 #include "tables/base.h"
@@ -30,16 +31,11 @@ Grabacion GrabaPago(std::vector<RCCTipo> movimientos,
 }
 
 void AvisaGrabacion(Grabacion grabacion) {
-  constexpr Rect kLugar{9, 12, 71, 18};
   switch (grabacion) {
     case Grabacion::Hecha:
     case Grabacion::SinDisco: break;
-    case Grabacion::Repetida:
-      AvisaEnVentana(kLugar, "     ~Comprobante~ de Pago ~repetido~, revise la Cta. Cte.");
-      break;
-    case Grabacion::Cambiada:
-      AvisaEnVentana(kLugar, "  La cuota cambió en otro puesto: nada se grabó, revise la Cta. Cte."_cp);
-      break;
+    case Grabacion::Repetida: AvisaEnVentana(avisos::kRepetido); break;
+    case Grabacion::Cambiada: AvisaEnVentana(avisos::kCuotaCambiada); break;
   }
 }
 

@@ -197,8 +197,9 @@ bool Mantenimiento::Modifica(const RCCTipo& nuevo) {
   const std::optional<RCCTipo> guardado = CC.Busca(nuevo.Doc, nuevo.Fecha, nuevo.Codigo, nuevo.Cuota);
   if (guardado && !ValidaCambio(*guardado, nuevo)) {
     Beep();
-    AvisaEnVentana({8, 12, 73, 18}, " ~Modificación No Permitida~, sólo puede modificar el Importe"_cp,
-                   "        o el Lugar de Pago. Presione ~ESC~ para salir.");
+    AvisaEnVentana({{8, 12, 73, 18},
+                    " ~Modificación No Permitida~, sólo puede modificar el Importe"_cp,
+                    "        o el Lugar de Pago. Presione ~ESC~ para salir."});
     return true;
   }
   // The row may have gone since it was found: then nothing is changed, and nothing logged.

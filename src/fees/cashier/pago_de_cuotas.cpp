@@ -2,6 +2,7 @@
 
 #include "fees/calc/saldo.h"
 #include "fees/calc/tarifario.h"
+#include "fees/cashier/avisos_de_cobro.h"
 #include "fees/cashier/cajas_de_vencimiento.h"
 #include "fees/cashier/graba_pago.h"
 #include "shapes/avisos.h"
@@ -50,8 +51,6 @@ int CodigoDePago(double porcentaje, double saldoRestante) {
 }
 
 namespace {
-
-constexpr Rect kAviso{9, 15, 71, 19};
 
 struct ParametrosDePago {
   int LPago = lpCaja;
@@ -118,6 +117,7 @@ void PagoDeCuotas::Atiende() {
     param_.Cuota = Cuota::DelCiclo(param_.Cuota.Nro(), Ciclo_Actual);
     recibo_ = 0;
     form_.Show();
+    pedido_.Borra();
     campoDeRecibo_.Show();
     WriteStr({23, 11}, Spc(5));
     TeclasDeLaFormaDePago();
@@ -131,10 +131,8 @@ ReglaDeSaldo ReglaDePago() { return {.sumaConDebitoCero = true, .decimales = RCo
 
 void PagoDeCuotas::Cobra(const TAlumno& alumno) {
   const SaldoDeCuota saldo = CheqSaldo(alumno.Doc, param_.Cuota, ReglaDePago());
-  if (!saldo.Debitada)
-    return AvisaEnVentana(kAviso, "   No existe el Débito de la cuota pedida, presione ~ESC~."_cp, "");
-  if (isCero(saldo.Saldo))
-    return AvisaEnVentana(kAviso, "    La Cuota pedida ya ha sido Cancelada, presione ~ESC~.", "");
+  if (!saldo.Debitada) return AvisaEnVentana(avisos::kSinDebito);
+  if (isCero(saldo.Saldo)) return AvisaEnVentana(avisos::kCancelada);
   Seleccionavenc(alumno, saldo);
 }
 
@@ -190,7 +188,7 @@ bool PagoDeCuotas::ImPantalla(const TAlumno& alumno, const SaldoDeCuota& saldo, 
     return false;
   }
   if (pago.saldo < 0 && !isCero(pago.saldo)) {
-    AvisaEnVentana({9, 12, 71, 18}, "  El monto de ~Pago Exede la Deuda~, revise la Cta. Cte.");
+    AvisaEnVentana(avisos::kExcedeLaDeuda);
     return false;
   }
   return ConfirmaPago([&] { return Graba(alumno, saldo, pago); });

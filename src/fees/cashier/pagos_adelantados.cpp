@@ -2,6 +2,7 @@
 
 #include "fees/calc/saldo.h"
 #include "fees/calc/tarifario.h"
+#include "fees/cashier/avisos_de_cobro.h"
 #include "fees/cashier/cajas_de_vencimiento.h"
 #include "fees/cashier/graba_pago.h"
 #include "fees/cashier/pago_de_cuotas.h"
@@ -71,8 +72,6 @@ PagoAdelantado::PagoAdelantado(TipodePago tipo)
   form_.Add<TNCInt>({2, 5}, " Recibo Número   : "_cp, param_.Nro_Recibo, false);
   Regla(6);
   Regla(11);
-  WriteStr({2, 8}, " Documento (T-NN): ");
-  WriteStr({37, 8}, " Nivel-Legajo    : ");
   WriteStr({2, 10}, " Apellido y Nom. : ");
 }
 
@@ -83,6 +82,7 @@ void PagoAdelantado::Atiende() {
     param_.ACuota = Cuota::DelCiclo(param_.ACuota.Nro(), Ciclo_Actual);
     param_.Nro_Recibo = 0;
     form_.Show();
+    pedido_.Borra();
     TeclasDeLaFormaDePago();
     if (form_.Edit() == CEsc) return;
     param_.Porc_Pago = FRd(param_.Porc_Pago, 4);
@@ -91,11 +91,9 @@ void PagoAdelantado::Atiende() {
 }
 
 void PagoAdelantado::Cobra(const TAlumno& alumno) {
-  if (BuscaDebito(alumno.Doc, param_.Cuota))
-    return AvisaEnVentana({9, 15, 71, 19}, "  Débito existente, No es Cuota Adelantada, presione ~ESC~."_cp, "");
+  if (BuscaDebito(alumno.Doc, param_.Cuota)) return AvisaEnVentana(avisos::kDebitoExistente);
   // A normal advance payment needs a part paid. A negative part is a refund against the whole fee, which is charged.
-  if (tipo_ == TipodePago::PagoAd_Normal && param_.Porc_Pago == 0)
-    return AvisaEnVentana({9, 15, 71, 19}, "   El Porcentaje de Pago debe ser mayor que 0, presione ~ESC~.", "");
+  if (tipo_ == TipodePago::PagoAd_Normal && param_.Porc_Pago == 0) return AvisaEnVentana(avisos::kPorcentajeCero);
   liquidada_ = Liquida(alumno, param_.Porc_Pago);
   if (const std::optional<int> caja = EligeVencimiento(liquidada_, false)) ImPantalla(alumno, *caja);
 }

@@ -2,6 +2,7 @@
 
 #include "fees/billing/recibo.h"
 #include "fees/calc/tarifario.h"
+#include "fees/cashier/avisos_de_cobro.h"
 #include "fees/cashier/cajas_de_vencimiento.h"
 #include "fees/cashier/graba_pago.h"
 #include "shapes/avisos.h"
@@ -146,8 +147,7 @@ std::optional<Cobro> CalculaCobro(CuotaEnCaja& cuota) {
                     "del vencimiento."_cp);
   Cobro cobro = CalculaCuota(param, datos);
   if (cobro.excedeSaldo) {
-    AvisaEnVentana({9, 12, 71, 18}, "    El Porcentaje ingresado supera al Saldo de Cuenta.",
-                   "                       ~ESC~: Sale");
+    AvisaEnVentana(avisos::kSuperaElSaldo);
     param.Porc_Pago = 0;
     return std::nullopt;
   }

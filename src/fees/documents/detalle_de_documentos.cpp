@@ -1,5 +1,6 @@
 #include "fees/documents/detalle_de_documentos.h"
 
+#include "fees/cashier/avisos_de_cobro.h"
 #include "shapes/avisos.h"
 #include "ui/forms/form.h"
 #include "util/numeros.h"
@@ -85,9 +86,8 @@ void Detalle::Calcula(bool recalcula) {
       .neto = neto_, .primera = primera_, .intDiario = intDiario_, .impxDoc = impxDoc_};
   const std::optional<std::vector<TImpDoc>> docs =
       recalcula ? ReCalcDocs(pares_, condiciones, dias) : CalcDocs(condiciones, dias);
-  if (!docs)
-    return AvisaEnVentana({9, 12, 71, 18},
-                          " La deuda no se cancela en " + StrL(MaxDocs) + " documentos: revise el importe.");
+  if (!docs) return AvisaEnVentana(avisos::kMasDeCienDocumentos);
+  static_assert(MaxDocs == 100, "the message names the limit");
   std::ranges::fill(pares_, TImpDoc{});
   std::ranges::copy(*docs, pares_.begin());
   totales_ = Totales(*docs, neto_);

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "fees/cashier/avisos_de_cobro.h"
 #include "fees/documents/familia_bloqueada.h"
 #include "shapes/avisos.h"
 #include "tables/base.h"
@@ -96,8 +97,7 @@ bool Paga(int familia, const std::vector<TPagoFCCRec>& documentos) {
                                           ", por el importe de " + Using(GetImpTotal(documentos), 12, 2)))
     return true;
   const Intento intento = IntentaGrabar([&] { return ActualizaCtaCte(familia, documentos); });
-  if (intento == Intento::Rehusado)
-    AvisaEnVentana({9, 12, 71, 18}, "  Un documento cambió en otro puesto: no se grabó el pago."_cp);
+  if (intento == Intento::Rehusado) AvisaEnVentana(avisos::kDocumentoCambiado);
   return intento != Intento::SinDisco;
 }
 

@@ -181,7 +181,7 @@ void ListaDeudores(TipoDeudores tipo) {
   const Ventana ventana({4, 10, 77, 23}, Titulo(tipo));
   ParametrosDeCuotas parametros;
   const FormaDeCuotas forma{.avisaCiclos = [] {
-    AvisaEnVentana({9, 12, 72, 18}, "  Las Cuotas deben corresponder al mismo Ciclo Lectivo.");
+    AvisaEnVentana({{9, 12, 72, 18}, "  Las Cuotas deben corresponder al mismo Ciclo Lectivo."});
   }};
   if (!InParametros(parametros, forma)) return;
   const Impresion impresion = ResetImpre();

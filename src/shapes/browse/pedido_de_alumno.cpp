@@ -53,12 +53,16 @@ void PedidoDeAlumno::Muestra(const TAlumno& alumno) {
   MuestraNombre(forma_.conGrado ? alumno.Nombre + ", " + GradoDe(alumno) : alumno.Nombre);
 }
 
-void PedidoDeAlumno::Limpia() {
+void PedidoDeAlumno::Borra() {
   documento_ = {};
   nivel_ = legajo_ = 0;
   campoDeDocumento_.Show();
   campoDeLegajo_.Show();
   MuestraNombre("");
+}
+
+void PedidoDeAlumno::Limpia() {
+  Borra();
   if (forma_.marca) WriteStr(*forma_.marca, forma_.porLegajo ? "[ Niv./Leg. ]" : "[ Documento ]", kInverso);
   BorraFila(forma_.filaDeAyuda);
   WriteCStr({1, forma_.filaDeAyuda}, forma_.ayuda);

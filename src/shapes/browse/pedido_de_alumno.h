@@ -35,6 +35,8 @@ class PedidoDeAlumno {
 
   // Shows a student who was found some other way.
   void Muestra(const TAlumno& alumno);
+  // Empties both keys and the name, for a screen that goes on to its next case before it asks again.
+  void Borra();
 
   // Gives another key a meaning. The action may come up with the student; otherwise the question is asked again.
   void AlPulsar(char tecla, std::function<std::optional<TAlumno>()> accion) { acciones_[tecla] = std::move(accion); }

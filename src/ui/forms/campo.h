@@ -63,6 +63,9 @@ class FText : public Field {
   void Show() override;
   char Edit() override;
 
+  // Right after the value: where a field that completes this one on its row begins.
+  Punto Tras() const { return {ColumnaDelValor() + Len, Lugar.y}; }
+
   int Len;
 
  protected:

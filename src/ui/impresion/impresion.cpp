@@ -1,5 +1,6 @@
 #include "ui/impresion/impresion.h"
 
+#include <algorithm>
 #include <exception>
 #include <functional>
 #include <memory>
@@ -20,22 +21,56 @@
 namespace tizaro {
 namespace {
 
-// True for F2.
-bool CajaDeImpresora(std::string_view aviso, std::string_view teclas) {
-  const Ventana ventana({2, 21, 55, 24});
+constexpr int kAnchoDeLaCaja = 52;
+
+// The box that ends on row 24: the warning, a line that explains it if there is one, and the keys. True for F2.
+bool CajaDeImpresora(std::string_view aviso, std::string_view teclas, std::string_view detalle = {}) {
+  const int filas = detalle.empty() ? 2 : 3;
+  const int ancho = std::clamp(std::max(CStrLen(aviso), CStrLen(detalle)), kAnchoDeLaCaja, kColumnas - 4);
+  const Ventana ventana({2, 23 - filas, 3 + ancho, 24});
   Beep();
   WriteCStr({1, 1}, aviso, kNormal | kParpadeo, kBrillante | kParpadeo);
-  WriteCStr({1, 2}, teclas);
+  if (!detalle.empty()) WriteStr({1, 2}, detalle, kBrillante);
+  WriteCStr({1, filas}, teclas);
   return EsperaUnaDe({CSave, CEsc}) == CSave;
 }
 
 constexpr const char* kNoAbre = "     ~ATENCION !!! :~ IMPRESORA fuera de linea ...";
 constexpr const char* kNoEscribe = "     ~ATENCION !!! :~ Impresora Fuera de Línea ..."_cp;
+constexpr const char* kNoGraba = "     ~ATENCION !!! :~ No se pudo grabar la impresión"_cp;
+constexpr const char* kReintenta = "            ~F2~: Reintenta    ~ESC~: Aborta ";
 
 // Tries until it works or the user gives up.
 bool Insiste(std::string_view aviso, auto intento) {
   while (!intento())
-    if (!CajaDeImpresora(aviso, "            ~F2~: Reintenta    ~ESC~: Aborta ")) return false;
+    if (!CajaDeImpresora(aviso, kReintenta)) return false;
+  return true;
+}
+
+// A file is named from the start folder when it lies there, and cut from the left when it is too long to show.
+std::string NombreParaElAviso(const Ruta& archivo, int ancho) {
+  const Ruta relativo = archivo.lexically_relative(CarpetaInicial());
+  std::string nombre = TextoDeRuta(relativo.empty() || *relativo.begin() == ".." ? archivo : relativo);
+  constexpr int kPuntos = 3;
+  ancho = std::max(ancho, 2 * kPuntos);
+  if (Largo(nombre) > ancho) nombre = "..." + nombre.substr(nombre.size() - (ancho - kPuntos));
+  return nombre;
+}
+
+std::string DetalleDe(const ErrorArchivo& falla) {
+  constexpr std::string_view kSangria = "     ";
+  const std::string causa = ": " + falla.Causa() + ".";
+  const int lugar = kColumnas - 4 - Largo(kSangria) - Largo(causa);
+  return std::string(kSangria) + NombreParaElAviso(falla.Nombre(), lugar) + causa;
+}
+
+// The same for what goes to a port. When it is a file that cannot be written (a full disk, one that fails, a folder
+// without permission), the box names it and says why, so that the user knows what to mend before F2.
+bool InsisteEn(const Puerto& puerto, auto intento) {
+  while (!intento()) {
+    const std::optional<ErrorArchivo> falla = puerto.Falla();
+    if (!CajaDeImpresora(falla ? kNoGraba : kNoEscribe, kReintenta, falla ? DetalleDe(*falla) : "")) return false;
+  }
   return true;
 }
 
@@ -93,7 +128,8 @@ class PuertoAArchivo : public Puerto {
   bool Termina() override {
     try {
       archivo_.Escribe(escritos_, pendiente_);
-    } catch (const ErrorArchivo&) {
+    } catch (const ErrorArchivo& error) {
+      falla_ = error;
       return false;
     }
     escritos_ += std::ssize(pendiente_);
@@ -101,10 +137,13 @@ class PuertoAArchivo : public Puerto {
     return true;
   }
 
+  std::optional<ErrorArchivo> Falla() const override { return falla_; }
+
  private:
   Archivo& archivo_;
   std::string pendiente_;
   int64_t escritos_ = 0;
+  std::optional<ErrorArchivo> falla_;
 };
 
 }  // namespace
@@ -164,7 +203,7 @@ void Trabajo::CreaArchivo() {
 
 void Trabajo::Termina() {
   // What was printed before a cancellation still comes out, but is not worth another box.
-  const bool entregado = cancelado ? puerto->Termina() : Insiste(kNoEscribe, [&] { return puerto->Termina(); });
+  const bool entregado = cancelado ? puerto->Termina() : InsisteEn(*puerto, [&] { return puerto->Termina(); });
   lineaDeEstado.reset();
   if (!entregado) return;
   if (dispositivo == Dispositivo::Pantalla) MiraFile(archivo->Nombre(), titulo);
@@ -204,7 +243,7 @@ bool Imprecheq() { return EsperaElPuerto(Dispositivo::Lpt1) != nullptr; }
 void Print(std::string_view texto) {
   if (!trabajo && !rechazado) WinHalt("Falta Reset Impre !!!!!");
   if (!trabajo || trabajo->cancelado) return;
-  if (!Insiste(kNoEscribe, [&] { return trabajo->puerto->Escribe(texto); })) CancelImpre();
+  if (!InsisteEn(*trabajo->puerto, [&] { return trabajo->puerto->Escribe(texto); })) CancelImpre();
 }
 
 void Println(std::string_view texto) { Print(std::string(texto) + "\r\n"); }
@@ -244,7 +283,8 @@ void LineaImpresa() {
 }
 
 void EntregaImpre() {
-  if (trabajo && !trabajo->cancelado && !Insiste(kNoEscribe, [&] { return trabajo->puerto->Entrega(); })) CancelImpre();
+  if (trabajo && !trabajo->cancelado && !InsisteEn(*trabajo->puerto, [&] { return trabajo->puerto->Entrega(); }))
+    CancelImpre();
 }
 
 void CancelImpre() {

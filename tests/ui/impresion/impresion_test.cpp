@@ -127,10 +127,26 @@ TEST_F(Impresora, AFailedWriteIsRetriedOrCancelsTheJob) {
     for (const char letra : {'a', 'b', 'c', 'd'}) Print(pieza(letra));
     detenido = Parada();
   });
-  EXPECT_THAT(consola.Pantalla(), HasSubstr("Impresora Fuera de Línea ..."));
+  EXPECT_THAT(consola.Pantalla(), HasSubstr("No se pudo grabar la impresión"));
+  EXPECT_THAT(consola.Pantalla(), HasSubstr("IMPRESOS/000001.PRN: el disco está lleno."));
   consola.Teclas({CSave, CEsc});
   EXPECT_EQ(Impreso(), pieza('a') + pieza('b') + pieza('c'));
   EXPECT_TRUE(detenido);
+}
+
+// The work file of the preview and of the batch is told the same way, by its name and the cause.
+TEST_F(Impresora, AWorkFileThatTheDiskRefusesIsNamed) {
+  for (const Dispositivo dispositivo : {Dispositivo::Pantalla, Dispositivo::Lote}) {
+    FallaDeDisco = [](OperacionDeDisco, const Ruta&) { return ENOSPC; };
+    Consola consola([&] {
+      const Impresion impresion = ResetImpre(dispositivo);
+      Println("hola");
+    });
+    EXPECT_THAT(consola.Pantalla(), HasSubstr("No se pudo grabar la impresión"));
+    EXPECT_THAT(consola.Pantalla(), testing::ContainsRegex("TMP[0-9]+\\.\\$\\$\\$: el disco está lleno\\."));
+    consola.Tecla(CEsc);
+    EXPECT_TRUE(consola.Terminado());
+  }
 }
 
 TEST_F(Impresora, AFatalStopStillDeliversTheJobAndEndsIt) {
