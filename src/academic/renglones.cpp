@@ -24,6 +24,7 @@ void EditaRenglones(const PaginaDeRenglones& pagina) {
     if (tecla != CSave && tecla != CBorra) continue;
     if (pagina.bloqueado) {
       Beep();
+      if (tecla == CSave) return;
     } else if (tecla == CSave) {
       if (Escribe(pagina.graba)) return;
     } else if (MensajeConf(kAtencion, pagina.pregunta) && Escribe(pagina.borra)) {

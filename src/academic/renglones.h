@@ -1,5 +1,6 @@
 // The editing of a page of numbered lines once its key is known: F2 saves it, F10 deletes it after asking, ESC goes
-// back to the key. A workstation that could not get the page's lock only looks: F2 and F10 beep.
+// back to the key. A workstation that could not get the page's lock only looks: F2 and F10 beep, and F2 still goes
+// back to the key.
 #pragma once
 
 #include <functional>

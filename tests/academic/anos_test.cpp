@@ -68,8 +68,13 @@ TEST_F(AnosYAsignaturas, AnotherWorkstationOnlyLooks) {
   otro.Menu(231).Escribe("2026\r");
   EXPECT_THAT(otro.Pantalla(), HasSubstr("PRIMERO"));
   EXPECT_EQ(otro.Texto({10, 4}, 4), " ** ");
-  otro.Escribe("\rOTRO").Teclas({CSave, CBorra});
+  // F10 beeps and the page stays; F2 beeps and the school year is asked again.
+  otro.Escribe("\rOTRO").Tecla(CBorra);
+  EXPECT_EQ(otro.Beeps(), 1);
+  EXPECT_THAT(otro.Pantalla(), HasSubstr("OTRO"));
+  otro.Tecla(CSave);
   EXPECT_EQ(otro.Beeps(), 2);
+  EXPECT_EQ(otro.Texto({11, 5}, 23), " Ciclo Lectivo      : 0");
   EXPECT_EQ(AnosDe(2026).front().DESCRIPCION, "PRIMERO");
 }
 

@@ -95,6 +95,23 @@ TEST_F(Calificaciones, AYearWithoutSubjectsSavesNothing) {
   EXPECT_THAT(NotasDe(kAna, 2026), ElementsAre(Nota(4, 0, cdRegular), Nota(4, 21, cdRegular)));
 }
 
+// While another workstation keeps the marks, this one only looks: F10 beeps on the page, and F2 beeps and asks the
+// school year again, with nothing stored.
+TEST_F(Calificaciones, AnotherWorkstationOnlyLooks) {
+  Anali.Graba(Nota(1, 1, cdRegular, 20260701, 7));
+  Puesto uno(escuela, {.maquina = "SECRETARIA"});
+  uno.Menu(233);
+  Puesto otro(escuela);
+  otro.Menu(233).Escribe("2-45000015\r2026\r");
+  otro.Tecla(CBorra);
+  EXPECT_EQ(otro.Beeps(), 1);
+  EXPECT_THAT(otro.Pantalla(), HasSubstr("MATEMATICA"));
+  otro.Tecla(CSave);
+  EXPECT_EQ(otro.Beeps(), 2);
+  EXPECT_THAT(otro.Pantalla(), Not(HasSubstr("MATEMATICA")));
+  EXPECT_THAT(NotasDe(kAna, 2026), ElementsAre(Nota(1, 1, cdRegular, 20260701, 7)));
+}
+
 TEST_F(Calificaciones, AnUnknownStudentOrYearIsRefused) {
   Puesto puesto(escuela);
   puesto.Menu(233).Escribe("2-1\r");

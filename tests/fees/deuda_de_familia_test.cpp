@@ -6,6 +6,7 @@
 #include "support/impreso.h"
 #include "support/puesto.h"
 #include "tables/students/promesas.h"
+#include "workstation/globales.h"
 
 namespace tizaro {
 namespace {
@@ -98,6 +99,15 @@ TEST_F(DeudaDeFamilia, AnOldFeesYearShowsInTwoDigits) {
     EXPECT_EQ(puesto.Texto({1 + 2, 2 + 7}, 74), Junta({"√ 3     3  ", Izq("CASTRO CARLA", 25), "  3/26 ",
                                                        Der("7.000,00", 11), " ", Der("7.000,00", 11), " Impaga "}));
   }
+}
+
+// Carla has no level this year: her document number, in nine columns, stands where a level and number would.
+TEST_F(DeudaDeFamilia, AStudentWithoutThisYearShowsHerDocumentInPlaceOfLevelAndNumber) {
+  escuela.Cambia(kCarla, [](TAlumno& carla) { carla.Info(Ciclo_Actual).Nivel = 0; });
+  Puesto puesto(escuela);
+  puesto.Menu(1371).Escribe("2\r").Tecla(CSave);
+  EXPECT_EQ(puesto.Texto({1 + 2, 2 + 6}, 74), Junta({"√", Der("42000003", 9), " ", Izq("CASTRO CARLA", 25), "  3/26 ",
+                                                     Der("7.000,00", 11), " ", Der("7.000,00", 11), " Impaga "}));
 }
 
 // 15060 in documents of 5000 from today, Monday 16 March, on the 10th; 10 May is a Sunday.

@@ -85,7 +85,7 @@ std::string EstadoStr(int estado) {
 std::string LineaDeCuota(const TPagoCtaRec& cuota) {
   const int decimales = RConfig.Decimales;
   const std::string quien = cuota.Niv != 0 ? "  " + StrL(cuota.Niv % 10, 1) + "  " + StrL(cuota.Leg % 10000, 4) + "  "
-                                           : " #" + StrL(cuota.Doc.Numero % 1'000'000'000, 9) + " ";
+                                           : " " + StrL(cuota.Doc.Numero % 1'000'000'000, 9) + " ";
   return quien + UsingS(cuota.Nom, 25) + " " + NroYCiclo(cuota.Cuota) + " " + Using(cuota.Importe, 11, decimales) +
          " " + Using(cuota.Deuda(), 11, decimales) + " " + UsingS(EstadoStr(cuota.Estado), 6) + " ";
 }

@@ -52,7 +52,7 @@ void Consultas(Form& form, RCajaTipo& r, RCajaTipo& enPantalla) {
     const char tecla = ReadChar();
     if (tecla == CEsc) break;
     if (tecla == CSig || tecla == CAnt) {
-      // A step past either end leaves the walk where it stood, so the first step back reads the movement shown.
+      // A step past the last leaves the walk on it, so the first step back reads the movement shown again.
       RCajaTipo vecino = r;
       if (Caja.Lee(vecino, IdxCajaFecha, tecla == CSig ? IxLectura::Next : IxLectura::Previous)) {
         r = vecino;
