@@ -8,6 +8,7 @@ namespace tizaro {
 namespace {
 
 using testing::ElementsAre;
+using testing::HasSubstr;
 using testing::StartsWith;
 
 // "- - - ..." in that many columns.
@@ -59,6 +60,18 @@ TEST(ListaDeAranceles, AYearIsTypedInTwoDigits) {
   EXPECT_EQ(puesto.Beeps(), 1);
   puesto.Tecla(CClear).Escribe("89\r0\r89\r1\r1").Tecla(CSave).Escribe("1");
   EXPECT_THAT(puesto.LineasImpresas().at(4), StartsWith(" 0/89 | ITEM 1"));
+}
+
+// A year of this century keeps both its digits on the form, as it is typed.
+TEST(ListaDeAranceles, AYearShowsItsTwoDigits) {
+  Escuela escuela;
+  escuela.FijaArancel(Cuota(3, 2005), 1, {10});
+  Puesto puesto(escuela);
+  puesto.Menu(1736).Escribe("3\r05\r3\r05\r");
+  EXPECT_THAT(puesto.Pantalla(), HasSubstr("Desde Cuota Número     :  3 / 05"));
+  EXPECT_THAT(puesto.Pantalla(), HasSubstr("Hasta Cuota Número     :  3 / 05"));
+  puesto.Escribe("1\r1").Tecla(CSave).Escribe("1");
+  EXPECT_THAT(puesto.LineasImpresas().at(4), StartsWith(" 3/05 | ITEM 1"));
 }
 
 }  // namespace

@@ -42,9 +42,7 @@ bool InParametros(Parametros& parametros) {
   Form form;
   const auto pideCuota = [&](int fila, std::string_view titulo, CuotaEscrita& cuota) {
     form.Add<FByte>({2, fila}, titulo, cuota.nro, 0, 14);
-    form.Add<FByte>({30, fila}, " / ", cuota.anio, 0, 99).Valida([](int anio) {
-      return AnioDeCuota(anio).has_value();
-    });
+    form.Add<FAnioCorto>({30, fila}, " / ", cuota.anio).Valida([](int anio) { return AnioDeCuota(anio).has_value(); });
   };
   pideCuota(2, " Desde Cuota Número     : "_cp, parametros.DCuota);
   pideCuota(4, " Hasta Cuota Número     : "_cp, parametros.HCuota);

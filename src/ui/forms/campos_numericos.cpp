@@ -52,6 +52,8 @@ std::string FZip::GetStr() const { return StrLCero(Valor(), Len); }
 
 bool FZip::PutStr(std::string& texto) { return Largo(texto) == Len && FInt::PutStr(texto); }
 
+std::string FAnioCorto::GetStr() const { return StrLCero(Valor(), 2); }
+
 bool FTime::PutStr(std::string& texto) {
   if (texto == GetStr()) return true;
   const auto hora = AEntero(texto);

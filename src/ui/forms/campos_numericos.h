@@ -82,6 +82,13 @@ class FZip : public FInt {
   bool PutStr(std::string& texto) override;
 };
 
+// The last two digits of a year, typed and shown as two: 2005 is "05".
+class FAnioCorto : public FInt {
+ public:
+  FAnioCorto(Punto lugar, std::string_view titulo, RefEntero valor) : FInt(lugar, titulo, valor, 0, 99) {}
+  std::string GetStr() const override;
+};
+
 // A time typed as HHMM, or 0 for none.
 class FTime : public FInt {
  public:
