@@ -394,6 +394,26 @@ TEST_F(Caja, AFamilysFeesOneAfterAnother) {
   EXPECT_THAT(puesto.Pantalla(), Not(HasSubstr("Restan")));
 }
 
+// A receipt of the batch that the printer cannot take is told while its student is still on the form; the next fee
+// comes up once that receipt is printed or given up.
+TEST_F(Caja, ABatchReceiptThePrinterRefusesIsToldBeforeTheNextFee) {
+  escuela.Debita(kBeto, kMarzo, 10000);
+  DiscoAveriado disco;
+  Puesto puesto(escuela, {.disco = &disco});
+  puesto.Menu(152).Tecla(CF7).Escribe("1\r").Tecla(CSave).Tecla(CEnter);
+  disco.FallaEnImpresos(ENOSPC);
+  puesto.Tecla(CF8).Tecla(CSave);
+  ASSERT_THAT(puesto.Pantalla(), HasSubstr("IMPRESOS/000001.PRN: el disco está lleno."));
+  // Rows 6 and 8 of the window that opens at column 4 of row 2.
+  EXPECT_EQ(puesto.Texto({25, 8}, 30), Izq("ALVAREZ ANA", 30));
+  EXPECT_THAT(puesto.Texto({5, 10}, 72), HasSubstr("Restan 2 cuotas a imprimir."));
+  disco.Repara();
+  puesto.Tecla(CSave);
+  EXPECT_THAT(puesto.Trabajos(), SizeIs(1));
+  EXPECT_EQ(puesto.Texto({25, 8}, 30), Izq("ALVAREZ BETO", 30));
+  EXPECT_THAT(puesto.Texto({5, 10}, 72), HasSubstr("Restan 1 cuotas a imprimir."));
+}
+
 // A fee of the batch comes onto the form checked as if typed: March is due on 10 March, the list updates to today, 16
 // March, and the cursor waits on the 6 days late.
 TEST_F(Caja, ABatchFeeComesCheckedUpToItsDaysLate) {

@@ -34,14 +34,16 @@ inline constexpr Aviso kPorcentajeCero{kAbajo, "   El Porcentaje de Pago debe se
                                        kSinPie};
 inline constexpr Aviso kSinPagosSAR{kAbajoAlto, "  ~No~ se encontraron ~Pagos S.A.R~ en el período solicitado."_cp};
 inline constexpr Aviso kDebitosExistentes{kAbajoAlto, "   ~Débitos Existentes~, no se realizaron nuevos débitos."_cp};
+// The count of charges that could not be written takes the place of "%d".
+inline constexpr Aviso kDebitosRechazados{kAbajoAlto, "  ~%d~ débitos no pudieron grabarse, revise la Cta. Cte."_cp};
 inline constexpr Aviso kDocumentoCambiado{kArriba, "  Un documento cambió en otro puesto: no se grabó el pago."_cp};
 // The most documents a schedule may take is written out: it is the schedule's MaxDocs.
 inline constexpr Aviso kMasDeCienDocumentos{kArriba, " La deuda no se cancela en 100 documentos: revise el importe."};
 
 inline constexpr std::array kAvisosDeCobro = {
-    kDebitoInexistente, kSinDebito,   kCancelada,         kSinPagosParciales, kSuperaElSaldo,
-    kExcedeLaDeuda,     kImporteCero, kRepetido,          kCuotaCambiada,     kDebitoExistente,
-    kPorcentajeCero,    kSinPagosSAR, kDebitosExistentes, kDocumentoCambiado, kMasDeCienDocumentos,
+    kDebitoInexistente, kSinDebito,         kCancelada,         kSinPagosParciales,   kSuperaElSaldo,  kExcedeLaDeuda,
+    kImporteCero,       kRepetido,          kCuotaCambiada,     kDebitoExistente,     kPorcentajeCero, kSinPagosSAR,
+    kDebitosExistentes, kDebitosRechazados, kDocumentoCambiado, kMasDeCienDocumentos,
 };
 
 }  // namespace tizaro::avisos

@@ -216,7 +216,7 @@ void Caja::Principal() {
     const char tecla = form_.Edit(std::exchange(cuotaDelLote_, false) ? AceptaCuotaDelLote() : form_.Primero());
     if (tecla == CEsc) return;
     if (const std::optional<TipoPago> tipo = TipoDeTecla(tecla)) {
-      const Impresion impresion = ResetImpre(Dispositivo::Lpt1);
+      Impresion impresion = ResetImpre(Dispositivo::Lpt1);
       if (!impresion) return;
       CompletaVencimiento();
       if (!CheqSaldo(*alumno_)) {
@@ -225,6 +225,8 @@ void Caja::Principal() {
       }
       CuotaEnCaja cuota = Cuota_(*alumno_);
       if (ImRecibo(cuota, *tipo)) {
+        // The receipt goes out, and a printer that refuses it is told, while its student is still on the form.
+        impresion.FinImpre();
         if (lote_.Cuotas.size() <= 1) return;
         lote_.Cuotas.erase(lote_.Cuotas.begin());
         alumno_ = CargaLote();

@@ -95,8 +95,8 @@ bool Debita(const Parametros& parametros) {
     if (resultado == Resultado::Retenido || resultado == Resultado::Rechazado) ++rechazados;
   }
   if (rechazados > 0) {
-    const std::string texto = FormatStr("  ~%d~ débitos no pudieron grabarse, revise la Cta. Cte."_cp, rechazados);
-    AvisaEnVentana({avisos::kAbajoAlto, texto});
+    const std::string texto = FormatStr(avisos::kDebitosRechazados.texto, rechazados);
+    AvisaEnVentana({avisos::kDebitosRechazados.lugar, texto});
   } else if (grabados == 0) {
     AvisaEnVentana(avisos::kDebitosExistentes);
   }
