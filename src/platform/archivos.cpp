@@ -234,6 +234,15 @@ void BorraTemporalesAbandonados(const Ruta& carpeta) {
   }
 }
 
+void CreaCarpeta(const Ruta& carpeta) {
+  std::error_code error;
+  if (std::filesystem::is_directory(carpeta, error)) return;
+  AntesDe(OperacionDeDisco::Escritura, carpeta);
+  if (std::filesystem::create_directories(carpeta, error))
+    SincronizaCarpeta(std::filesystem::absolute(carpeta).parent_path());
+  if (error) throw ErrorArchivo(carpeta, error.value());
+}
+
 void Renombra(const Ruta& origen, const Ruta& destino) {
   AntesDe(OperacionDeDisco::Renombrado, destino);
   Llama(destino, [&] { return std::rename(origen.c_str(), destino.c_str()); });

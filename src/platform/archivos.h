@@ -94,6 +94,10 @@ void ReemplazaArchivo(const Ruta& ruta, std::string_view bytes);
 // removed is left, and a folder that cannot be read is passed over.
 void BorraTemporalesAbandonados(const Ruta& carpeta);
 
+// Makes the folder, and those it lies in, when it is not there, durably; one that another process has just made is as
+// good.
+void CreaCarpeta(const Ruta& carpeta);
+
 void Renombra(const Ruta& origen, const Ruta& destino);
 void SincronizaCarpeta(const Ruta& carpeta);
 

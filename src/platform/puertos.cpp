@@ -201,11 +201,11 @@ class PuertoReunido : public Puerto {
   std::string pendiente_;
 };
 
+// The folder is made for the first job.
 std::unique_ptr<Puerto> AbreCarpeta() {
-  const Ruta carpeta = RutaReal("IMPRESOS");
-  std::error_code error;
-  std::filesystem::create_directory(carpeta, error);
-  if (error || access(carpeta.c_str(), W_OK | X_OK) != 0) return nullptr;
+  const Ruta carpeta = RutaReal(kCarpetaDeImpresos);
+  CreaCarpeta(carpeta);
+  if (access(carpeta.c_str(), W_OK | X_OK) != 0) throw ErrorArchivo(carpeta, errno);
   return std::make_unique<PuertoReunido>(std::make_unique<PuertoACarpeta>(carpeta));
 }
 

@@ -26,7 +26,11 @@ class Puerto {
   virtual std::optional<ErrorArchivo> Falla() const { return std::nullopt; }
 };
 
-// LPT1 to LPT3; null when it cannot be opened. A job with no bytes leaves no file and runs no command.
+// Where a port that names nothing keeps its jobs, as numbered files, in the start folder.
+inline constexpr const char* kCarpetaDeImpresos = "IMPRESOS";
+
+// LPT1 to LPT3; null when it cannot be opened, and an ErrorArchivo when the port is the folder of numbered files and
+// that folder cannot be made or written. A job with no bytes leaves no file and runs no command.
 std::unique_ptr<Puerto> AbrePuerto(int numero);
 
 // Runs "PRINTPS.BAT", in the start folder, on a file that lies there too. False when it fails.

@@ -2,6 +2,7 @@
 
 #include "platform/ajustes.h"
 #include "platform/archivos.h"
+#include "platform/puertos.h"
 #include "school/users/claves.h"
 #include "setup/menu_inicial.h"
 #include "shell/engpar.h"
@@ -43,12 +44,6 @@ void Escribe(const std::string& archivo, std::string_view bytes) {
   if (Falta(archivo)) ReemplazaArchivo(RutaReal(archivo), bytes);
 }
 
-void CreaCarpeta(std::string_view carpeta) {
-  std::error_code error;
-  std::filesystem::create_directories(RutaReal(carpeta), error);
-  if (error) throw ErrorArchivo(RutaReal(carpeta), error.value());
-}
-
 // The program leaves an empty configuration behind when it finds none: that one sets nothing.
 void FijaCarpetaDeDatos(const std::string& carpeta) {
   const bool configurada = !LeeArchivo(RutaReal(kArchivoDeConfig)).value_or("").empty();
@@ -56,7 +51,7 @@ void FijaCarpetaDeDatos(const std::string& carpeta) {
   EPath = ComoCarpeta(config.Path);
   if (!carpeta.empty() && RutaReal(carpeta) != RutaReal(EPath))
     throw ErrorFatal("La instalación ya guarda sus datos en "_cp + TextoDeRuta(RutaReal(EPath)) + ".");
-  CreaCarpeta(EPath);
+  CreaCarpeta(RutaReal(EPath));
   if (!configurada && !carpeta.empty()) GrabaConfig(config);
 }
 
@@ -74,11 +69,12 @@ void EscribeNombres() {
 }  // namespace
 
 void Instala(const std::string& carpetaDeDatos) {
-  CreaCarpeta("");
+  CreaCarpeta(RutaReal(""));
   FijaCarpetaDeDatos(carpetaDeDatos);
-  CreaCarpeta(CPath);
-  CreaCarpeta(SecuPath);
-  CreaCarpeta(kCarpetaDelDisquete);
+  CreaCarpeta(RutaReal(CPath));
+  CreaCarpeta(RutaReal(SecuPath));
+  CreaCarpeta(RutaReal(kCarpetaDelDisquete));
+  CreaCarpeta(RutaReal(kCarpetaDeImpresos));
   if (Falta("Tizaro.ini")) GrabaAjustes({{"UnidadA", kCarpetaDelDisquete}});
   if (Falta(kArchivoDeTablas)) GrabaTablas();
   Escribe(kArchivoDeEngPar, BytesDeEngPar(EngineType::pxNet));

@@ -177,7 +177,8 @@ TEST(Caidas, ATableIsCreatedWholeOrNotAtAll) {
       base.CreaTabla(kCopia);
       EXPECT_FALSE(averia.Ocurrio());
     } catch (const ErrorArchivo&) {
-      EXPECT_TRUE(std::filesystem::is_empty(carpeta / "COMPRAS")) << paso;
+      const std::filesystem::path compras = carpeta / "COMPRAS";
+      EXPECT_TRUE(!std::filesystem::exists(compras) || std::filesystem::is_empty(compras)) << paso;
     }
   }
   EXPECT_EQ(Fichero(base, kCopia).Cantidad(), 0);

@@ -116,6 +116,24 @@ TEST_F(Caja, AReceiptThatTheDiskCannotTakeIsToldByItsFile) {
   EXPECT_THAT(puesto.Texto({25, 8}, 30), std::string(30, ' '));  // the next student is asked for
 }
 
+// A receipt makes the folder IMPRESOS again when it is gone, here on a full disk: the box names the folder and why,
+// nothing is recorded, and F2 once there is room goes on with the payment.
+TEST_F(Caja, AFolderOfReceiptsThatTheDiskCannotMakeIsNamed) {
+  DiscoAveriado disco;
+  Puesto puesto(escuela, {.disco = &disco});
+  ASSERT_TRUE(std::filesystem::remove(escuela / "IMPRESOS"));
+  AMarzo(puesto);
+  disco.FallaEnImpresos(ENOSPC);
+  puesto.Tecla(CF8);
+  EXPECT_THAT(puesto.Texto({3, 21}, 52), HasSubstr("ATENCION !!! : No se pudo grabar la impresión"));
+  EXPECT_EQ(puesto.Texto({3, 22}, 52), Izq("     IMPRESOS: el disco está lleno.", 52));
+  EXPECT_THAT(Pagos(), IsEmpty());
+  disco.Repara();
+  puesto.Tecla(CSave).Tecla(CSave);
+  EXPECT_THAT(Pagos(), SizeIs(1));
+  EXPECT_THAT(puesto.LineasImpresas(), Contains(kCargoDeMarzo));
+}
+
 TEST_F(Caja, F2OnlyPrintsAndTakesTheNumber) {
   Puesto puesto(escuela);
   AMarzo(puesto).Tecla(CSave);

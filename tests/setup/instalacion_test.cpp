@@ -38,7 +38,7 @@ TEST_F(Instalacion, ASecondRunAddsWhatIsMissingAndChangesOnlyTheSupervisor) {
   EXPECT_TRUE(Entra("jefa", "añejo"_cp));
   EXPECT_EQ(LeeConfig().Path, "datos\\");
   for (const char* archivo : {"TABLAS.DAT", "EngPar.Dat", "MENU.DAT", "MPR.for", "PRINTPS.BAT", "COMPRAS", "SECU",
-                              "DISQUETE", "datos/Codigos.dat", "datos/LuPagos.dat"})
+                              "DISQUETE", "IMPRESOS", "datos/Codigos.dat", "datos/LuPagos.dat"})
     EXPECT_TRUE(exists(carpeta / "escuela" / archivo)) << archivo;
 
   carpeta.Escribe("escuela/PRINTPS.BAT", "propio");

@@ -37,7 +37,7 @@ int DiscoAveriado::Fallidas() const { return estado_->fallidas; }
 
 int DiscoAveriado::Responde(OperacionDeDisco, const Ruta& ruta) const {
   Estado& estado = *estado_;
-  if (ruta.parent_path().filename() == "IMPRESOS") return estado.impresos;
+  if (ruta.filename() == "IMPRESOS" || ruta.parent_path().filename() == "IMPRESOS") return estado.impresos;
   if (estado.codigo == 0 || estado.veces == 0) return 0;
   if (--estado.desde > 0) return 0;
   --estado.veces;

@@ -27,7 +27,7 @@ class DiscoAveriado {
   ~DiscoAveriado();
 
   void Falla(int codigo, int desde = 1, int veces = kSiempre);
-  // Only the printers' files fail, every time, with `codigo`: the folder IMPRESOS is on a disk of its own.
+  // Only the printers' folder and files fail, every time, with `codigo`: the folder IMPRESOS is on a disk of its own.
   void FallaEnImpresos(int codigo);
   // The disk works again, and so do the printers.
   void Repara() { Falla(0); }

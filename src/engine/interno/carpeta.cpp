@@ -29,12 +29,6 @@ void Borra(const Ruta& ruta) {
   fs::remove(ruta, ignorado);
 }
 
-void CreaCarpeta(const Ruta& carpeta) {
-  std::error_code error;
-  if (fs::create_directories(carpeta, error)) SincronizaCarpeta(carpeta.parent_path());
-  if (error) throw ErrorArchivo(carpeta, error.value());
-}
-
 }  // namespace
 
 bool Carpeta::Existe(std::string_view tabla) const { return Hay(RutaDe(std::string(tabla) + kDatos)); }

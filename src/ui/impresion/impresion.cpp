@@ -40,13 +40,6 @@ constexpr const char* kNoEscribe = "     ~ATENCION !!! :~ Impresora Fuera de Lí
 constexpr const char* kNoGraba = "     ~ATENCION !!! :~ No se pudo grabar la impresión"_cp;
 constexpr const char* kReintenta = "            ~F2~: Reintenta    ~ESC~: Aborta ";
 
-// Tries until it works or the user gives up.
-bool Insiste(std::string_view aviso, auto intento) {
-  while (!intento())
-    if (!CajaDeImpresora(aviso, kReintenta)) return false;
-  return true;
-}
-
 // A file is named from the start folder when it lies there, and cut from the left when it is too long to show.
 std::string NombreParaElAviso(const Ruta& archivo, int ancho) {
   const Ruta relativo = archivo.lexically_relative(CarpetaInicial());
@@ -64,13 +57,16 @@ std::string DetalleDe(const ErrorArchivo& falla) {
   return std::string(kSangria) + NombreParaElAviso(falla.Nombre(), lugar) + causa;
 }
 
-// The same for what goes to a port. When it is a file that cannot be written (a full disk, one that fails, a folder
-// without permission), the box names it and says why, so that the user knows what to mend before F2.
+// The box that offers another try. When what failed is a file that cannot be written (a full disk, one that fails, a
+// folder without permission), it names the file and says why, so that the user knows what to mend before F2.
+bool Reintenta(std::string_view aviso, const std::optional<ErrorArchivo>& falla) {
+  return falla ? CajaDeImpresora(kNoGraba, kReintenta, DetalleDe(*falla)) : CajaDeImpresora(aviso, kReintenta);
+}
+
+// Tries what goes to a port until it works or the user gives up.
 bool InsisteEn(const Puerto& puerto, auto intento) {
-  while (!intento()) {
-    const std::optional<ErrorArchivo> falla = puerto.Falla();
-    if (!CajaDeImpresora(falla ? kNoGraba : kNoEscribe, kReintenta, falla ? DetalleDe(*falla) : "")) return false;
-  }
+  while (!intento())
+    if (!Reintenta(kNoEscribe, puerto.Falla())) return false;
   return true;
 }
 
@@ -81,9 +77,15 @@ bool AbandonaEnLaPausa() {
 }
 
 std::unique_ptr<Puerto> EsperaElPuerto(Dispositivo dispositivo) {
-  std::unique_ptr<Puerto> puerto;
-  Insiste(kNoAbre, [&] { return (puerto = AbrePuerto(static_cast<int>(dispositivo))) != nullptr; });
-  return puerto;
+  while (true) {
+    std::optional<ErrorArchivo> falla;
+    try {
+      if (std::unique_ptr<Puerto> puerto = AbrePuerto(static_cast<int>(dispositivo))) return puerto;
+    } catch (const ErrorArchivo& error) {
+      falla = error;
+    }
+    if (!Reintenta(kNoAbre, falla)) return nullptr;
+  }
 }
 
 // Announces the job on the bottom row while it lives.

@@ -118,6 +118,7 @@ TEST_F(Impresora, AReportFrameStopsBetweenItsLinesInTheReportsManner) {
 // The port takes the job in blocks of 64 KB, so each piece here is one write to the disk, every second of which fails.
 // The piece whose write was given up still comes out with the end of the job, as everything printed before it.
 TEST_F(Impresora, AFailedWriteIsRetriedOrCancelsTheJob) {
+  fs::create_directory(carpeta / "IMPRESOS");
   int escrituras = 0;
   FallaDeDisco = [&](OperacionDeDisco, const Ruta&) { return ++escrituras % 2 == 0 ? ENOSPC : 0; };
   const auto pieza = [](char letra) { return std::string(65536, letra); };
